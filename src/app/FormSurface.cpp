@@ -1,0 +1,23 @@
+#include "FormSurface.h"
+
+#include <QPainter>
+
+FormSurface::FormSurface(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void FormSurface::paintEvent(QPaintEvent *)
+{
+    if (!onPaint)
+        return;
+    QPainter painter(this);
+    onPaint(painter);
+}
+
+void FormSurface::resizeEvent(QResizeEvent *)
+{
+    if (onResize)
+        onResize();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Builds the main window's menu: five menus, every item with its caption, name and picture.
+
+#include "TForm1Controls.h"
+
+void buildMainMenu(QMenuBar *menuBar, TForm1Controls &controls);

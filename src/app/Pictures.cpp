@@ -1,0 +1,96 @@
+#include "Pictures.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QPixmap blank16()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QPixmap drawGlobe()
+{
+    QPixmap pixmap = blank16();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 60, 140), 1));
+    p.setBrush(QColor(70, 140, 230));
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 170, 70));
+    p.drawEllipse(QRectF(4, 4, 4, 5));
+    p.drawEllipse(QRectF(8.5, 8, 4, 3.5));
+    p.setPen(QPen(QColor(255, 255, 255, 150), 0.7));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(5, 1.5, 6, 13));
+    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    return pixmap;
+}
+
+QPixmap drawSkyline()
+{
+    QPixmap pixmap = blank16();
+    QPainter p(&pixmap);
+    p.setPen(QColor(60, 60, 80));
+    p.setBrush(QColor(120, 130, 160));
+    p.drawRect(1, 7, 3, 8);
+    p.drawRect(5, 2, 4, 13);
+    p.drawRect(10, 5, 4, 10);
+    p.setPen(QColor(250, 220, 90));
+    for (int y = 4; y < 14; y += 3)
+        p.drawPoint(7, y);
+    for (int y = 7; y < 14; y += 3)
+        p.drawPoint(12, y);
+    return pixmap;
+}
+
+QPixmap drawNewspaper()
+{
+    QPixmap pixmap = blank16();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(QColor(245, 245, 235));
+    p.drawRoundedRect(QRectF(1.5, 3.5, 12, 10), 1, 1);
+    p.setBrush(QColor(215, 215, 200));
+    p.drawEllipse(QRectF(10.5, 3.5, 4, 10));
+    p.setPen(QPen(QColor(80, 80, 80), 1));
+    p.drawLine(QPointF(3, 6), QPointF(9, 6));
+    p.drawLine(QPointF(3, 8.5), QPointF(9, 8.5));
+    p.drawLine(QPointF(3, 11), QPointF(9, 11));
+    return pixmap;
+}
+
+} // namespace
+
+namespace Pictures {
+
+QIcon themed(const char *name, QStyle::StandardPixmap fallback)
+{
+    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    return icon.isNull() ? QApplication::style()->standardIcon(fallback) : icon;
+}
+
+QIcon treePicture(int index)
+{
+    switch (index) {
+    case 0:
+        return QIcon(drawGlobe());
+    case 1:
+        return QIcon(drawSkyline());
+    default:
+        return QIcon(drawNewspaper());
+    }
+}
+
+QPixmap titlePicture()
+{
+    return QPixmap(QStringLiteral(":/lesarium/title.png"));
+}
+
+} // namespace Pictures

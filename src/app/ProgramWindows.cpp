@@ -1,0 +1,38 @@
+#include "ProgramWindows.h"
+
+#include "TAboutBox.h"
+#include "TForm1.h"
+#include "TForm7.h"
+#include "catalogue/widgets/TForm2.h"
+#include "tools/widgets/TForm5.h"
+#include "tools/widgets/TForm6.h"
+#include "tools/widgets/TForm8.h"
+
+#include <QApplication>
+
+ProgramWindows::ProgramWindows(Platform platform)
+    : Form1_(std::make_unique<TForm1>(std::move(platform)))
+    , Form2_(std::make_unique<TForm2>())
+    , AboutBox_(std::make_unique<TAboutBox>())
+    , Form6_(std::make_unique<TForm6>())
+    , Form5_(std::make_unique<TForm5>())
+    , Form7_(std::make_unique<TForm7>())
+    , Form8_(std::make_unique<TForm8>())
+{
+    Form6_->hide();
+    Form5_->hide();
+    Form7_->hide();
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+int runProgram(QApplication &application, const Platform &platform)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lesarium 1.5"));
+    ProgramWindows windows(platform);
+    windows.Form1().show();
+    windows.Form1().activateWindow();
+    if (platform.quitRequest->requested())
+        return 0;
+    return application.exec();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The program's look: a plain style with a silver palette, the same on every desktop.
+
+class QApplication;
+
+void applySkin(QApplication &application);

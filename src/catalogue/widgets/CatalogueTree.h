@@ -1,0 +1,67 @@
+#pragma once
+// The catalogue tree of the main window: loads the catalogue files into the hidden line lists and shows
+// the active catalogue as countries, groups and titles, building each level when its parent is opened.
+
+#include "catalogue/LineList.h"
+
+#include <QIcon>
+#include <QString>
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// What the tree needs of the main window.
+class CatalogueTreeHost {
+public:
+    virtual ~CatalogueTreeHost() = default;
+    // The bottom panel's text (Panel1).
+    virtual void setPathText(const QString &text) = 0;
+    // The hidden address field (Edit1); its change handler runs when the text changes.
+    virtual void setAddressText(const QString &text) = 0;
+    // Enables the show command (SpeedButton3 and its menu item).
+    virtual void enableShow() = 0;
+    // An information message with an OK button.
+    virtual void showMessage(const QString &text) = 0;
+};
+
+class CatalogueTree {
+public:
+    CatalogueTree(QTreeWidget *TreeView1, LineList &ListBox1, LineList &ListBox2,
+        std::filesystem::path programDirectory, std::array<QIcon, 3> pictures, CatalogueTreeHost &host);
+
+    // Reads the personal catalogue (or else the full one) and rebuilds the top level. Throws InOutError
+    // when a file cannot be read; the lists then keep what was read and the tree its former nodes.
+    void LoadCatalogue();
+    // Adds the children of one node from the loaded lines; sets the address of a matching title.
+    void ExpandCatalogueNode(QTreeWidgetItem *node);
+    // The node's path: ancestors trimmed and joined by " / ", the node's own text unchanged.
+    static QString NodePathText(const QTreeWidgetItem *node);
+
+    void TreeView1Change(QTreeWidgetItem *node);
+    void TreeView1Expanding(QTreeWidgetItem *node);
+    void TreeView1Collapsed(QTreeWidgetItem *node);
+
+    int TreeLevel() const { return TreeLevel_; }
+
+    // Item data role holding a node's field as the raw Windows-1252 bytes of the line (a QByteArray).
+    static constexpr int RawTextRole = Qt::UserRole + 1;
+
+private:
+    void rebuildTopLevel();
+    void rebuildChildren(QTreeWidgetItem *node);
+    QTreeWidgetItem *makeNode(std::string_view text, int picture) const;
+    void setPicture(QTreeWidgetItem *node, int picture) const;
+
+    QTreeWidget *TreeView1_;
+    LineList &ListBox1_;
+    LineList &ListBox2_;
+    std::filesystem::path programDirectory_;
+    std::array<QIcon, 3> pictures_;
+    CatalogueTreeHost &host_;
+    // The kind of node a build added last (0 country, 1 group, 2 title); only adding a node sets it.
+    int TreeLevel_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Everything the windows need of the system, handed in by main or by a test.
+
+#include "Clock.h"
+#include "DialUp.h"
+#include "Dialogs.h"
+#include "QuitRequest.h"
+#include "Shell.h"
+#include "WebBrowser.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+struct Platform {
+    // Creates the browser whose view becomes a child of the given widget.
+    std::function<std::unique_ptr<WebBrowser>(QWidget *parent)> createBrowser;
+    std::shared_ptr<DialUp> dialUp;
+    std::shared_ptr<Shell> shell;
+    std::shared_ptr<Dialogs> dialogs;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<QuitRequest> quitRequest;
+    // The directory holding the executable and every file of the program.
+    std::filesystem::path programDirectory;
+};

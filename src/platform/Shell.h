@@ -1,0 +1,16 @@
+#pragma once
+// Hands addresses and program files to the desktop. Results are not reported.
+
+#include <QString>
+#include <QStringList>
+
+class Shell {
+public:
+    enum class ShowMode { Normal, Maximized };
+
+    virtual ~Shell() = default;
+    // A web or mail address, opened by the program the desktop chooses for it.
+    virtual void openAddress(const QString &address) = 0;
+    // Starts a program file as a process of its own; arguments are passed as they are, never through a shell.
+    virtual void startProgram(const QString &program, const QStringList &arguments, ShowMode mode) = 0;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The embedded web browser as the program uses it: commands in, progress events out.
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+class QWidget;
+
+// A browser call that could not be carried out (no page to go back to, no document to read ...).
+class BrowserError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Receives the browser's progress. All calls arrive on the GUI thread, between other events.
+class WebBrowserEvents {
+public:
+    virtual ~WebBrowserEvents() = default;
+    // A navigation of the main frame or of a frame is about to start.
+    virtual void BeforeNavigate2(const QString &url) = 0;
+    // The main frame has committed to the new address; its content is loading.
+    virtual void NavigateComplete2(const QString &url) = 0;
+    // A document has finished; ReadyState() tells whether the whole page is complete.
+    virtual void DocumentComplete(const QString &url) = 0;
+    // Content asked for a new window; it opens in this browser instead.
+    virtual void NewWindow2(const QString &url) = 0;
+};
+
+class WebBrowser {
+public:
+    enum ReadyStates {
+        ReadyStateUninitialized = 0,
+        ReadyStateLoading = 1,
+        ReadyStateInteractive = 3,
+        ReadyStateComplete = 4
+    };
+
+    virtual ~WebBrowser() = default;
+
+    // The widget that shows the page; owned by the browser's parent.
+    virtual QWidget *view() const = 0;
+    virtual void setEvents(WebBrowserEvents *events) = 0;
+
+    // Starts loading a web address or a local file path and returns at once.
+    virtual void Navigate(const QString &urlOrPath) = 0;
+    // Throw BrowserError when there is no page in that direction.
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+    // Level 1 reloads from the cache where the page has not expired.
+    virtual void Refresh2(int level) = 0;
+    virtual void Stop() = 0;
+
+    // While offline no network request leaves the browser; local files still load.
+    virtual bool Offline() const = 0;
+    virtual void setOffline(bool offline) = 0;
+    virtual bool RegisterAsBrowser() const = 0;
+    virtual void setRegisterAsBrowser(bool registered) = 0;
+    virtual int ReadyState() const = 0;
+
+    // Target addresses of the document's links, in document order. Throws BrowserError without a document.
+    virtual QStringList documentLinks() = 0;
+};

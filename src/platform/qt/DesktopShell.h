@@ -1,0 +1,11 @@
+#pragma once
+// Hands addresses to the desktop's programs and starts program files as processes of their own.
+
+#include "platform/Shell.h"
+
+class DesktopShell : public Shell {
+public:
+    void openAddress(const QString &address) override;
+    // A maximised start asks the program for it with the argument "--maximized".
+    void startProgram(const QString &program, const QStringList &arguments, ShowMode mode) override;
+};

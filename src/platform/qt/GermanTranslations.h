@@ -1,0 +1,6 @@
+#pragma once
+// Loads Qt's own German texts (dialog buttons such as "Ja", "Nein", "Abbrechen") into the application.
+
+class QCoreApplication;
+
+void installGermanTranslations(QCoreApplication &application);

@@ -1,0 +1,37 @@
+#include "QtDialogs.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+// The program breaks its lines with LF CR; a message box wants one line break for the pair.
+QString displayText(QString text)
+{
+    return text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+}
+
+void activateOwner(QWidget *parent)
+{
+    if (parent)
+        parent->window()->activateWindow();
+}
+
+} // namespace
+
+QtDialogs::QtDialogs(std::shared_ptr<QuitRequest> quitRequest)
+    : quitRequest_(std::move(quitRequest))
+{
+}
+
+void QtDialogs::showMessage(QWidget *parent, const QString &text)
+{
+    // After a quit request a message box would close at once; showing none is the same to the user.
+    if (quitRequest_ && quitRequest_->requested())
+        return;
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), displayText(text),
+        QMessageBox::Ok, parent);
+    box.exec();
+    activateOwner(parent);
+}

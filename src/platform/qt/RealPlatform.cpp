@@ -1,0 +1,21 @@
+#include "RealPlatform.h"
+
+#include "DesktopShell.h"
+#include "QtDialogs.h"
+#include "SystemClock.h"
+#include "WebEngineBrowser.h"
+
+#include <QCoreApplication>
+
+Platform makeRealPlatform()
+{
+    Platform platform;
+    platform.createBrowser = [](QWidget *parent) { return std::make_unique<WebEngineBrowser>(parent); };
+    platform.dialUp = std::make_shared<NoDialUp>();
+    platform.shell = std::make_shared<DesktopShell>();
+    platform.quitRequest = std::make_shared<QuitRequest>();
+    platform.dialogs = std::make_shared<QtDialogs>(platform.quitRequest);
+    platform.clock = std::make_shared<SystemClock>();
+    platform.programDirectory = QCoreApplication::applicationDirPath().toStdString();
+    return platform;
+}

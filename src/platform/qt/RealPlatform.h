@@ -1,0 +1,6 @@
+#pragma once
+// The real platform: QtWebEngine browser, desktop shell, Qt message boxes, system clock.
+
+#include "platform/Platform.h"
+
+Platform makeRealPlatform();

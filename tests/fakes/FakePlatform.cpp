@@ -1,0 +1,72 @@
+#include "FakePlatform.h"
+
+#include <fstream>
+
+void FakeDialogs::showMessage(QWidget *, const QString &text)
+{
+    messages << text;
+    if (quitRequest && quitRequest->requested())
+        messagesAfterQuit << text;
+}
+
+void FakeShell::startProgram(const QString &program, const QStringList &arguments, ShowMode mode)
+{
+    calls << QStringLiteral("start %1 [%2]%3")
+                 .arg(program, arguments.join(u' '),
+                     mode == ShowMode::Maximized ? QStringLiteral(" maximized") : QString());
+}
+
+void FakeDialUp::InternetAutodial(unsigned flags, QWidget *owner)
+{
+    calls << QStringLiteral("InternetAutodial %1 %2").arg(flags).arg(owner ? "window" : "none");
+}
+
+void FakeDialUp::InternetAutodialHangup(unsigned reserved)
+{
+    calls << QStringLiteral("InternetAutodialHangup %1").arg(reserved);
+}
+
+FakeProgram::FakeProgram()
+{
+    dialogs->quitRequest = quitRequest;
+    writeFile("LRhlp1.exe");
+    writeFile("LRhlp2.exe");
+}
+
+std::filesystem::path FakeProgram::directory() const
+{
+    return folder_.path().toStdString();
+}
+
+void FakeProgram::remove(const char *name) const
+{
+    std::filesystem::remove_all(file(name));
+}
+
+void FakeProgram::writeFile(const char *name, const std::string &content) const
+{
+    std::ofstream out(file(name), std::ios::binary);
+    out << content;
+}
+
+void FakeProgram::makeOfflineStore() const
+{
+    std::filesystem::create_directory(file("offline"));
+}
+
+Platform FakeProgram::platform()
+{
+    Platform platform;
+    platform.createBrowser = [this](QWidget *parent) {
+        auto fake = std::make_unique<FakeWebBrowser>(parent);
+        browser = fake.get();
+        return fake;
+    };
+    platform.dialUp = dialUp;
+    platform.shell = shell;
+    platform.dialogs = dialogs;
+    platform.clock = clock;
+    platform.quitRequest = quitRequest;
+    platform.programDirectory = directory();
+    return platform;
+}

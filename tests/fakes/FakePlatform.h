@@ -1,0 +1,68 @@
+#pragma once
+// The platform for window tests: a fake browser, recording dialogs, shell and dial-up, an instant clock,
+// and a program folder of its own in a temporary directory.
+
+#include "FakeWebBrowser.h"
+#include "platform/Platform.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+
+class FakeDialogs : public Dialogs {
+public:
+    void showMessage(QWidget *parent, const QString &text) override;
+    QStringList messages;
+    // Messages that came after a quit request: a real message box would have closed at once.
+    QStringList messagesAfterQuit;
+    std::shared_ptr<QuitRequest> quitRequest;
+};
+
+class FakeShell : public Shell {
+public:
+    void openAddress(const QString &address) override { calls << QStringLiteral("open ") + address; }
+    void startProgram(const QString &program, const QStringList &arguments, ShowMode mode) override;
+    QStringList calls;
+};
+
+class FakeDialUp : public DialUp {
+public:
+    void InternetAutodial(unsigned flags, QWidget *owner) override;
+    void InternetAutodialHangup(unsigned reserved) override;
+    QStringList calls;
+};
+
+class FakeClock : public Clock {
+public:
+    QDate today() const override { return date; }
+    void sleep(int milliseconds) override { sleeps << milliseconds; }
+    QDate date { 2008, 3, 14 };
+    QList<int> sleeps;
+};
+
+// A program folder with the help programs and, unless told otherwise, a small catalogue.
+class FakeProgram {
+public:
+    FakeProgram();
+
+    std::filesystem::path directory() const;
+    std::filesystem::path file(const char *name) const { return directory() / name; }
+    void remove(const char *name) const;
+    void writeFile(const char *name, const std::string &content = {}) const;
+    void makeOfflineStore() const;
+
+    Platform platform();
+
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    std::shared_ptr<FakeShell> shell = std::make_shared<FakeShell>();
+    std::shared_ptr<FakeDialUp> dialUp = std::make_shared<FakeDialUp>();
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<QuitRequest> quitRequest = std::make_shared<QuitRequest>();
+    // The browser the last platform() made, once a window asked for it.
+    FakeWebBrowser *browser = nullptr;
+
+private:
+    QTemporaryDir folder_;
+};

@@ -1,0 +1,70 @@
+#include "FakeWebBrowser.h"
+
+#include <QWidget>
+
+FakeWebBrowser::FakeWebBrowser(QWidget *parent)
+    : view_(new QWidget(parent))
+{
+    view_->setFocusPolicy(Qt::StrongFocus);
+}
+
+void FakeWebBrowser::Navigate(const QString &urlOrPath)
+{
+    calls << QStringLiteral("Navigate ") + urlOrPath;
+}
+
+void FakeWebBrowser::GoBack()
+{
+    calls << QStringLiteral("GoBack");
+    if (!canGoBack)
+        throw BrowserError("no page behind");
+}
+
+void FakeWebBrowser::GoForward()
+{
+    calls << QStringLiteral("GoForward");
+    if (!canGoForward)
+        throw BrowserError("no page ahead");
+}
+
+void FakeWebBrowser::Refresh2(int level)
+{
+    calls << QStringLiteral("Refresh2 %1").arg(level);
+}
+
+void FakeWebBrowser::Stop()
+{
+    calls << QStringLiteral("Stop");
+}
+
+QStringList FakeWebBrowser::documentLinks()
+{
+    if (!hasDocument)
+        throw BrowserError("no document");
+    return links;
+}
+
+void FakeWebBrowser::playLoad(const QString &url)
+{
+    playBeforeNavigate(url);
+    playNavigateComplete(url);
+    playDocumentComplete(url);
+}
+
+void FakeWebBrowser::playBeforeNavigate(const QString &url)
+{
+    readyState_ = ReadyStateLoading;
+    events_->BeforeNavigate2(url);
+}
+
+void FakeWebBrowser::playNavigateComplete(const QString &url)
+{
+    readyState_ = ReadyStateInteractive;
+    events_->NavigateComplete2(url);
+}
+
+void FakeWebBrowser::playDocumentComplete(const QString &url, int readyState)
+{
+    readyState_ = readyState;
+    events_->DocumentComplete(url);
+}

@@ -1,0 +1,232 @@
+// Start-up of the main window with the fake platform: file checks, messages, quit request, command states.
+
+#include "app/ProgramWindows.h"
+#include "app/TForm1.h"
+#include "catalogue/CatalogueFile.h"
+#include "fakes/FakePlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+const QString MissingHelp1 = QStringLiteral("Die Hilfedatei LRhlp1.exe fehlt\n\rim Programmverzeichnis...");
+const QString MissingHelp2 = QStringLiteral("Die Hilfedatei LRhlp2.exe fehlt\n\rim Programmverzeichnis...");
+const QString MissingCatalogues = QStringLiteral(
+    "Die Daten für die Lesarium fehlen! Weder LesarDB.lrx\n\rnoch LesapDB.lrx sind im Programmverzeichnis "
+    "vorhanden!\n\rMit einer Neuinstallation wäre das Problem behoben.");
+
+std::string line(const char *country, const char *group, const char *title, const char *url)
+{
+    std::string text = country;
+    text.resize(15, ' ');
+    text += group;
+    text.resize(45, ' ');
+    text += title;
+    text.resize(75, ' ');
+    return text + url;
+}
+
+void writeCatalogue(const FakeProgram &program, const char *name)
+{
+    CatalogueFile::write(program.file(name), { line("Deutschland", "Berlin", "Tagesspiegel", "https://t.example/") });
+}
+
+bool enabled(const TForm1 &form, const char *name)
+{
+    if (auto *button = form.findChild<QToolButton *>(QString::fromLatin1(name)))
+        return button->isEnabled();
+    auto *action = form.findChild<QAction *>(QString::fromLatin1(name));
+    if (!action)
+        ADD_FAILURE() << "no control " << name;
+    return action && action->isEnabled();
+}
+
+TEST(StartUp, MissingFirstHelpProgramShowsItsMessageOnceAndEndsTheProgram)
+{
+    FakeProgram program;
+    writeCatalogue(program, "LesarDB.lrx");
+    program.remove("LRhlp1.exe");
+
+    const int exitCode = runProgram(*qApp, program.platform());
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(program.quitRequest->requested());
+    EXPECT_EQ(program.dialogs->messages, QStringList { MissingHelp1 });
+}
+
+TEST(StartUp, BothHelpProgramsAreLookedForAfterTheFirstIsMissing)
+{
+    FakeProgram program;
+    writeCatalogue(program, "LesarDB.lrx");
+    program.remove("LRhlp1.exe");
+    program.remove("LRhlp2.exe");
+
+    runProgram(*qApp, program.platform());
+
+    EXPECT_EQ(program.dialogs->messages, (QStringList { MissingHelp1, MissingHelp2 }));
+    // The second message box would close at once: the quit was already requested.
+    EXPECT_EQ(program.dialogs->messagesAfterQuit, QStringList { MissingHelp2 });
+}
+
+TEST(StartUp, CatalogueCheckAcceptsEitherFile)
+{
+    struct Case {
+        const char *name;
+        bool full;
+        bool personal;
+        bool message;
+    };
+    const Case cases[] = {
+        { "only the personal catalogue", false, true, false },
+        { "only the full catalogue", true, false, false },
+        { "both", true, true, false },
+        { "neither", false, false, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeProgram program;
+        if (c.full)
+            writeCatalogue(program, "LesarDB.lrx");
+        if (c.personal)
+            writeCatalogue(program, "LesapDB.lrx");
+
+        TForm1 form(program.platform());
+
+        EXPECT_FALSE(program.quitRequest->requested());
+        EXPECT_EQ(program.dialogs->messages.contains(MissingCatalogues), c.message);
+        EXPECT_EQ(program.dialogs->messages.size(), c.message ? 1 : 0);
+    }
+}
+
+TEST(StartUp, ChecksLookInTheProgramDirectoryWhateverTheWorkingDirectory)
+{
+    FakeProgram program;
+    writeCatalogue(program, "LesarDB.lrx");
+    QTemporaryDir elsewhere;
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(elsewhere.path().toLocal8Bit().constData()), 0);
+
+    TForm1 form(program.platform());
+
+    EXPECT_EQ(chdir(previous), 0);
+    EXPECT_TRUE(program.dialogs->messages.isEmpty());
+}
+
+TEST(StartUp, TitlePictureIsShownForThreeSeconds)
+{
+    FakeProgram program;
+    writeCatalogue(program, "LesarDB.lrx");
+
+    TForm1 form(program.platform());
+
+    EXPECT_EQ(program.clock->sleeps, QList<int> { 3000 });
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Lesarium 1.5"));
+}
+
+struct CommandStateCase {
+    const char *control;
+    bool enabledWithoutStore;
+    bool enabledWithStore;
+};
+
+class StartUpCommandStates : public testing::TestWithParam<CommandStateCase> { };
+
+TEST_P(StartUpCommandStates, FollowTheDesignAndTheOfflineStore)
+{
+    const CommandStateCase &c = GetParam();
+    for (bool withStore : { false, true }) {
+        SCOPED_TRACE(withStore ? "with offline store" : "without offline store");
+        FakeProgram program;
+        writeCatalogue(program, "LesarDB.lrx");
+        if (withStore)
+            program.makeOfflineStore();
+
+        TForm1 form(program.platform());
+
+        EXPECT_EQ(enabled(form, c.control), withStore ? c.enabledWithStore : c.enabledWithoutStore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, StartUpCommandStates,
+    testing::Values(CommandStateCase { "SpeedButton3", false, false },
+        CommandStateCase { "AnzeigederSeite1", false, false }, CommandStateCase { "AnzeigederSeite2", false, false },
+        CommandStateCase { "SpeedButton5", true, true }, CommandStateCase { "Neustart1", true, true },
+        CommandStateCase { "SpeedButton8", false, true }, CommandStateCase { "Offlineseitenlesen1", false, true },
+        CommandStateCase { "SpeedButton10", true, true }, CommandStateCase { "Ende1", true, true },
+        CommandStateCase { "SpeedButton6", false, false }, CommandStateCase { "Seitedownloaden1", false, false },
+        CommandStateCase { "SpeedButton11", false, false }, CommandStateCase { "Seitedrucken1", false, false },
+        CommandStateCase { "SpeedButton18", false, false }, CommandStateCase { "Seitekopieren1", false, false },
+        CommandStateCase { "SpeedButton16", false, false }, CommandStateCase { "SuchenaufderSeite1", false, false },
+        CommandStateCase { "SpeedButton17", false, true }, CommandStateCase { "SucheninDownloadseiten1", false, true },
+        CommandStateCase { "SpeedButton1", false, false }, CommandStateCase { "Zurck1Seite1", false, false },
+        CommandStateCase { "SpeedButton4", false, false }, CommandStateCase { "Vor1Seite1", false, false },
+        CommandStateCase { "SpeedButton7", false, false }, CommandStateCase { "AbbruchderAnzeige1", false, false },
+        CommandStateCase { "SpeedButton2", false, false }, CommandStateCase { "Neuladen1", false, false },
+        CommandStateCase { "SpeedButton13", false, false }, CommandStateCase { "AlleLinksderSeite1", false, false },
+        CommandStateCase { "SpeedButton14", false, false },
+        CommandStateCase { "AlleEmailadressenderSeite1", false, false },
+        CommandStateCase { "SpeedButton12", true, true }, CommandStateCase { "Zeitungsauswahl1", true, true },
+        CommandStateCase { "SpeedButton15", true, true }, CommandStateCase { "Onlineverbindungtrennen1", true, true },
+        CommandStateCase { "SpeedButton9", true, true }, CommandStateCase { "Hilfe2", true, true },
+        CommandStateCase { "Programmautor1", true, true }),
+    [](const testing::TestParamInfo<CommandStateCase> &info) { return std::string(info.param.control); });
+
+TEST(StartUp, FirstShowingOpensTheStartPictureAndSetsThePathPanel)
+{
+    for (bool withPicture : { true, false }) {
+        SCOPED_TRACE(withPicture ? "with erde.jpg" : "without erde.jpg");
+        FakeProgram program;
+        writeCatalogue(program, "LesarDB.lrx");
+        if (withPicture)
+            program.writeFile("erde.jpg", "picture");
+        TForm1 form(program.platform());
+
+        form.show();
+        form.hide();
+        form.show();
+
+        const QStringList expected = withPicture
+            ? QStringList { QStringLiteral("Navigate ") + QString::fromStdString(program.file("erde.jpg").string()) }
+            : QStringList {};
+        EXPECT_EQ(program.browser->calls, expected);
+        EXPECT_EQ(form.Panel1->text(), QStringLiteral("Keine Zeitung ausgewählt..."));
+    }
+}
+
+TEST(StartUp, RightClicksOnTheBrowserAreKeptFromItButNotFromTheTree)
+{
+    FakeProgram program;
+    writeCatalogue(program, "LesarDB.lrx");
+    TForm1 form(program.platform());
+    form.show();
+
+    struct Counter : QObject {
+        int presses = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            presses += event->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    };
+    Counter browserSide, treeSide;
+    form.WebBrowser1View->installEventFilter(&browserSide);
+    form.TreeView1->viewport()->installEventFilter(&treeSide);
+
+    QTest::mouseClick(form.WebBrowser1View, Qt::RightButton);
+    QTest::mouseClick(form.TreeView1->viewport(), Qt::RightButton);
+    QTest::mouseClick(form.WebBrowser1View, Qt::LeftButton);
+
+    EXPECT_EQ(browserSide.presses, 1); // the left click only
+    EXPECT_EQ(treeSide.presses, 1);
+}
+
+} // namespace
