@@ -8,10 +8,11 @@
 #include "Pictures.h"
 #include "Splitter.h"
 #include "TSplashScreen.h"
-#include "browsing/AddressRule.h"
+#include "browsing/widgets/Navigation.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -62,7 +63,7 @@ void TForm1::guard(const std::function<void()> &body)
 
 void TForm1::AppException(const std::exception &)
 {
-    history.AppException();
+    navigation_->history.AppException();
 }
 
 void TForm1::buildWindow()
@@ -97,6 +98,7 @@ void TForm1::buildWindow()
     browser_->setEvents(static_cast<WebBrowserEvents *>(this));
     WebBrowser1View = browser_->view();
     WebBrowser1View->setObjectName(QStringLiteral("WebBrowser1"));
+    navigation_ = std::make_unique<Navigation>(*this, *browser_, *platform_.dialUp);
 
     StatusBar1 = new QStatusBar(surface_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -131,10 +133,49 @@ void TForm1::connectHandlers()
         [this](QTreeWidgetItem *node) { guard([this, node] { TreeView1Expanding(node); }); });
     connect(TreeView1, &QTreeWidget::itemCollapsed, this,
         [this](QTreeWidgetItem *node) { guard([this, node] { TreeView1Collapsed(node); }); });
+    TreeView1->viewport()->installEventFilter(this);
+    TreeView1->installEventFilter(this);
+    connectCommand(SpeedButton3, &TForm1::SpeedButton3Click);
+    connectCommand(AnzeigederSeite1, &TForm1::AnzeigederSeite1Click);
+    connectCommand(AnzeigederSeite2, &TForm1::AnzeigederSeite2Click);
+    connectCommand(SpeedButton1, &TForm1::SpeedButton1Click);
+    connectCommand(Zurck1Seite1, &TForm1::Zurck1Seite1Click);
+    connectCommand(SpeedButton4, &TForm1::SpeedButton4Click);
+    connectCommand(Vor1Seite1, &TForm1::Vor1Seite1Click);
+    connectCommand(SpeedButton7, &TForm1::SpeedButton7Click);
+    connectCommand(AbbruchderAnzeige1, &TForm1::AbbruchderAnzeige1Click);
+    connectCommand(SpeedButton2, &TForm1::SpeedButton2Click);
+    connectCommand(Neuladen1, &TForm1::Neuladen1Click);
+    connectCommand(SpeedButton5, &TForm1::SpeedButton5Click);
+    connectCommand(Neustart1, &TForm1::Neustart1Click);
     connect(Splitter1, &Splitter::dragged, this, [this](int dx) {
         treeWidth_ = MainLayout::arrange(surface_->size(), treeWidth_ + dx).tree.width();
         layoutControls();
     });
+}
+
+void TForm1::connectCommand(QToolButton *button, void (TForm1::*handler)())
+{
+    connect(button, &QToolButton::clicked, this, [this, handler] { guard([this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::connectCommand(QAction *action, void (TForm1::*handler)())
+{
+    connect(action, &QAction::triggered, this, [this, handler] { guard([this, handler] { (this->*handler)(); }); });
+}
+
+// The tree's double click anywhere in it, and Enter typed in it, show the chosen newspaper.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        guard([this] { TreeView1DblClick(); });
+    } else if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            guard([this] { TreeView1KeyPress(QChar(13)); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::layoutControls()
@@ -158,11 +199,11 @@ std::filesystem::path TForm1::programFile(const char *name) const
 void TForm1::FormCreate()
 {
     rightClickHook_ = new BrowserRightClickHook(WebBrowser1View, this);
-    history.PendingMove = PageHistory::Move::None;
+    navigation_->history.PendingMove = PageHistory::Move::None;
     showSplashScreen();
     checkProgramFiles();
-    history.HistoryCount = 0;
-    history.HistoryPosition = 0;
+    navigation_->history.HistoryCount = 0;
+    navigation_->history.HistoryPosition = 0;
 
     showCommand().setEnabled(false);
     downloadCommand().setEnabled(false);
@@ -249,9 +290,7 @@ void TForm1::FormDestroy()
 
 void TForm1::Edit1Change()
 {
-    const bool web = AddressRule::isWebAddress(Edit1->text());
-    showCommand().setEnabled(web);
-    stopCommand().setEnabled(web);
+    navigation_->addressChanged();
 }
 
 void TForm1::TreeView1Change(QTreeWidgetItem *node)
@@ -269,13 +308,119 @@ void TForm1::TreeView1Collapsed(QTreeWidgetItem *node)
     tree_->TreeView1Collapsed(node);
 }
 
-void TForm1::BeforeNavigate2(const QString &) { }
+void TForm1::TreeView1DblClick()
+{
+    navigation_->show(Navigation::ShowVariant::Tree);
+}
 
-void TForm1::NavigateComplete2(const QString &) { }
+void TForm1::TreeView1KeyPress(QChar key)
+{
+    if (key == QChar(13))
+        navigation_->show(Navigation::ShowVariant::Tree);
+}
 
-void TForm1::DocumentComplete(const QString &) { }
+void TForm1::SpeedButton3Click()
+{
+    navigation_->show(Navigation::ShowVariant::ToolButton);
+}
 
-void TForm1::NewWindow2(const QString &) { }
+void TForm1::AnzeigederSeite1Click()
+{
+    navigation_->show(Navigation::ShowVariant::MenuItem);
+}
+
+void TForm1::AnzeigederSeite2Click()
+{
+    navigation_->show(Navigation::ShowVariant::MenuItem);
+}
+
+void TForm1::SpeedButton1Click()
+{
+    navigation_->back();
+}
+
+void TForm1::Zurck1Seite1Click()
+{
+    navigation_->back();
+}
+
+void TForm1::SpeedButton4Click()
+{
+    navigation_->forward();
+}
+
+void TForm1::Vor1Seite1Click()
+{
+    navigation_->forward();
+}
+
+void TForm1::SpeedButton7Click()
+{
+    navigation_->stop();
+}
+
+void TForm1::AbbruchderAnzeige1Click()
+{
+    navigation_->stop();
+}
+
+void TForm1::SpeedButton2Click()
+{
+    navigation_->reload();
+}
+
+void TForm1::Neuladen1Click()
+{
+    navigation_->reload();
+}
+
+void TForm1::SpeedButton5Click()
+{
+    navigation_->restart(Navigation::RestartVariant::ToolButton);
+}
+
+void TForm1::Neustart1Click()
+{
+    navigation_->restart(Navigation::RestartVariant::MenuItem);
+}
+
+void TForm1::WebBrowser1BeforeNavigate2(const QString &)
+{
+    navigation_->beforeNavigate();
+}
+
+void TForm1::WebBrowser1NavigateComplete2(const QString &)
+{
+    navigation_->navigateComplete();
+}
+
+void TForm1::WebBrowser1DocumentComplete(const QString &url)
+{
+    navigation_->documentComplete(url);
+}
+
+// Content meant for a new window opens in this browser; its events follow as for any page.
+void TForm1::WebBrowser1NewWindow2(const QString &) { }
+
+void TForm1::BeforeNavigate2(const QString &url)
+{
+    guard([this, &url] { WebBrowser1BeforeNavigate2(url); });
+}
+
+void TForm1::NavigateComplete2(const QString &url)
+{
+    guard([this, &url] { WebBrowser1NavigateComplete2(url); });
+}
+
+void TForm1::DocumentComplete(const QString &url)
+{
+    guard([this, &url] { WebBrowser1DocumentComplete(url); });
+}
+
+void TForm1::NewWindow2(const QString &url)
+{
+    guard([this, &url] { WebBrowser1NewWindow2(url); });
+}
 
 void TForm1::setPathText(const QString &text)
 {

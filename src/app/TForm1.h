@@ -4,7 +4,6 @@
 
 #include "CommandPair.h"
 #include "TForm1Controls.h"
-#include "browsing/PageHistory.h"
 #include "catalogue/LineList.h"
 #include "catalogue/widgets/CatalogueTree.h"
 #include "platform/Platform.h"
@@ -17,6 +16,7 @@
 #include <memory>
 
 class BrowserRightClickHook;
+class Navigation;
 class FormSurface;
 class QPainter;
 
@@ -33,13 +33,13 @@ public:
     // State shared with the other windows.
     LineList ListBox1;
     LineList ListBox2;
-    PageHistory history;
     bool ConnectionOpenedFlag = false;
     std::filesystem::path ProgramDirectory() const { return platform_.programDirectory; }
     std::filesystem::path OfflineStore;
 
     WebBrowser &WebBrowser1() const { return *browser_; }
     CatalogueTree &catalogueTree() { return *tree_; }
+    Navigation &navigation() { return *navigation_; }
 
     // The commands as tool button and menu item pairs.
     CommandPair showCommand() const { return { SpeedButton3, AnzeigederSeite1, AnzeigederSeite2 }; }
@@ -65,13 +65,37 @@ public:
     void TreeView1Change(QTreeWidgetItem *node);
     void TreeView1Expanding(QTreeWidgetItem *node);
     void TreeView1Collapsed(QTreeWidgetItem *node);
+    void TreeView1DblClick();
+    void TreeView1KeyPress(QChar key);
+
+    void SpeedButton3Click();
+    void AnzeigederSeite1Click();
+    void AnzeigederSeite2Click();
+    void SpeedButton1Click();
+    void Zurck1Seite1Click();
+    void SpeedButton4Click();
+    void Vor1Seite1Click();
+    void SpeedButton7Click();
+    void AbbruchderAnzeige1Click();
+    void SpeedButton2Click();
+    void Neuladen1Click();
+    void SpeedButton5Click();
+    void Neustart1Click();
+
+    void WebBrowser1BeforeNavigate2(const QString &url);
+    void WebBrowser1NavigateComplete2(const QString &url);
+    void WebBrowser1DocumentComplete(const QString &url);
+    void WebBrowser1NewWindow2(const QString &url);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWindow();
     void connectHandlers();
+    void connectCommand(QToolButton *button, void (TForm1::*handler)());
+    void connectCommand(QAction *action, void (TForm1::*handler)());
     void layoutControls();
     void showSplashScreen();
     void checkProgramFiles();
@@ -93,6 +117,7 @@ private:
     FormSurface *surface_ = nullptr;
     std::unique_ptr<WebBrowser> browser_;
     std::unique_ptr<CatalogueTree> tree_;
+    std::unique_ptr<Navigation> navigation_;
     BrowserRightClickHook *rightClickHook_ = nullptr;
     int treeWidth_ = 218;
     bool shown_ = false;

@@ -3,6 +3,7 @@
 // and a program folder of its own in a temporary directory.
 
 #include "FakeWebBrowser.h"
+#include "QtPrinting.h"
 #include "platform/Platform.h"
 
 #include <QStringList>

@@ -1,0 +1,336 @@
+// Navigation through the real main window with the fake browser: every command's enabled state, the
+// status line, the page history, the dial-up requests and the address field along whole event sequences.
+
+#include "browsing/widgets/Navigation.h"
+
+#include "app/TForm1.h"
+#include "catalogue/CatalogueFile.h"
+#include "fakes/FakePlatform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Command {
+    const char *name;
+    std::vector<const char *> controls;
+};
+
+// Every command whose state changes during a run, by a short name, with all its controls.
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> list = {
+        { "show", { "SpeedButton3", "AnzeigederSeite1", "AnzeigederSeite2" } },
+        { "back", { "SpeedButton1", "Zurck1Seite1" } },
+        { "forward", { "SpeedButton4", "Vor1Seite1" } },
+        { "stop", { "SpeedButton7", "AbbruchderAnzeige1" } },
+        { "reload", { "SpeedButton2", "Neuladen1" } },
+        { "download", { "SpeedButton6", "Seitedownloaden1" } },
+        { "print", { "SpeedButton11", "Seitedrucken1" } },
+        { "copy", { "SpeedButton18", "Seitekopieren1" } },
+        { "links", { "SpeedButton13", "AlleLinksderSeite1" } },
+        { "mails", { "SpeedButton14", "AlleEmailadressenderSeite1" } },
+        { "find", { "SpeedButton16", "SuchenaufderSeite1" } },
+        { "offline", { "SpeedButton8", "Offlineseitenlesen1", "SpeedButton17", "SucheninDownloadseiten1" } },
+        { "always",
+            { "SpeedButton5", "Neustart1", "SpeedButton10", "Ende1", "SpeedButton12", "Zeitungsauswahl1",
+                "SpeedButton15", "Onlineverbindungtrennen1", "SpeedButton9", "Hilfe2", "Programmautor1" } },
+    };
+    return list;
+}
+
+const char *const PageTools = "download print copy links mails find";
+
+class MainWindowDriver {
+public:
+    MainWindowDriver()
+    {
+        form = std::make_unique<TForm1>(program.platform());
+        form->show();
+        browser = program.browser;
+    }
+
+    // The short names of the enabled commands, in the order of commands(); a command whose controls
+    // disagree is reported as "name?".
+    QString enabledCommands() const
+    {
+        QStringList names;
+        for (const Command &command : commands()) {
+            int on = 0;
+            for (const char *control : command.controls)
+                on += isEnabled(control);
+            if (on == static_cast<int>(command.controls.size()))
+                names << QString::fromLatin1(command.name);
+            else if (on > 0)
+                names << QString::fromLatin1(command.name) + u'?';
+        }
+        return names.join(u' ');
+    }
+
+    void click(const char *control)
+    {
+        // A user reaches only enabled controls.
+        if (auto *button = form->findChild<QToolButton *>(QString::fromLatin1(control))) {
+            ASSERT_TRUE(button->isEnabled()) << control;
+            button->click();
+            return;
+        }
+        auto *action = form->findChild<QAction *>(QString::fromLatin1(control));
+        ASSERT_NE(action, nullptr) << control;
+        ASSERT_TRUE(action->isEnabled()) << control;
+        action->trigger();
+    }
+
+    void typeAddress(const QString &address) { form->Edit1->setText(address); }
+
+    FakeProgram program;
+    std::unique_ptr<TForm1> form;
+    FakeWebBrowser *browser = nullptr;
+
+private:
+    bool isEnabled(const char *control) const
+    {
+        if (auto *button = form->findChild<QToolButton *>(QString::fromLatin1(control)))
+            return button->isEnabled();
+        return form->findChild<QAction *>(QString::fromLatin1(control))->isEnabled();
+    }
+};
+
+QString expected(std::initializer_list<const char *> parts)
+{
+    QStringList wanted;
+    for (const char *part : parts)
+        wanted << QString::fromLatin1(part).split(u' ', Qt::SkipEmptyParts);
+    QStringList ordered;
+    for (const Command &command : commands()) {
+        if (wanted.contains(QString::fromLatin1(command.name)))
+            ordered << QString::fromLatin1(command.name);
+    }
+    return ordered.join(u' ');
+}
+
+TEST(Navigation, ShowByToolButtonThroughAWholeWalk)
+{
+    MainWindowDriver d;
+    EXPECT_EQ(d.enabledCommands(), expected({ "always" }));
+
+    d.typeAddress(QStringLiteral("http://a.example/"));
+    EXPECT_EQ(d.enabledCommands(), expected({ "always show stop" }));
+
+    d.click("SpeedButton3");
+    EXPECT_EQ(d.browser->calls, QStringList { QStringLiteral("Navigate http://a.example/") });
+    EXPECT_EQ(d.program.dialUp->calls, QStringList { QStringLiteral("InternetAutodial 1 window") });
+    EXPECT_TRUE(d.form->ConnectionOpenedFlag);
+    EXPECT_FALSE(d.browser->Offline());
+    EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload" }));
+
+    d.browser->playBeforeNavigate(QStringLiteral("http://a.example/"));
+    EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Suchen ... suchen ... suchen ..."));
+    d.browser->playNavigateComplete(QStringLiteral("http://a.example/"));
+    EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ..."));
+    EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload" }));
+    d.browser->playDocumentComplete(QStringLiteral("http://a.example/"));
+    EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Seite ist komplett geladen!"));
+    EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload", PageTools }));
+
+    d.browser->playLoad(QStringLiteral("http://a.example/2"));
+    d.browser->playLoad(QStringLiteral("http://a.example/3"));
+    EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload back", PageTools }));
+    EXPECT_EQ(d.form->Edit1->text(), QStringLiteral("http://a.example/3"));
+
+    d.click("SpeedButton1");
+    EXPECT_EQ(d.browser->calls.last(), QStringLiteral("GoBack"));
+    d.browser->playLoad(QStringLiteral("http://a.example/2"));
+    EXPECT_EQ(d.form->navigation().history.HistoryPosition, 2);
+    EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload back forward", PageTools }));
+
+    d.click("SpeedButton5");
+    EXPECT_EQ(d.enabledCommands(), expected({ "always show find" }));
+    EXPECT_FALSE(d.form->ConnectionOpenedFlag);
+    EXPECT_EQ(d.form->Panel1->text(), QStringLiteral("Keine Zeitung ausgewählt..."));
+
+    d.typeAddress(QStringLiteral("file:///opt/lesarium/erde.jpg"));
+    EXPECT_EQ(d.enabledCommands(), expected({ "always find" }));
+}
+
+TEST(Navigation, ShowVariantsDifferInTheStatesTheyChange)
+{
+    struct Case {
+        const char *control;
+        const char *after;
+    };
+    // Three pages shown, back once (back and forward offered), then restart by the menu so that stop and
+    // reload are off while the address is still a web address, then show by each variant.
+    const Case cases[] = {
+        { "SpeedButton3", "always show stop reload find" },
+        { "AnzeigederSeite1", "always show stop reload back forward find" },
+        { "AnzeigederSeite2", "always show stop reload back forward find" },
+        { "TreeView1DblClick", "always show reload find" },
+        { "TreeView1Enter", "always show reload find" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        MainWindowDriver d;
+        d.typeAddress(QStringLiteral("http://a.example/"));
+        d.click("SpeedButton3");
+        for (const char *page : { "http://a.example/1", "http://a.example/2", "http://a.example/3" })
+            d.browser->playLoad(QString::fromLatin1(page));
+        d.click("Zurck1Seite1");
+        d.browser->playLoad(QStringLiteral("http://a.example/2"));
+        d.click("Neustart1");
+        d.form->backCommand().setEnabled(true);
+        d.form->forwardCommand().setEnabled(true);
+        d.form->showCommand().setEnabled(true);
+
+        if (QByteArray(c.control) == "TreeView1DblClick")
+            QTest::mouseDClick(d.form->TreeView1->viewport(), Qt::LeftButton);
+        else if (QByteArray(c.control) == "TreeView1Enter")
+            QTest::keyClick(d.form->TreeView1, Qt::Key_Return);
+        else
+            d.click(c.control);
+
+        EXPECT_EQ(d.enabledCommands(), expected({ c.after }));
+        EXPECT_EQ(d.browser->calls.last(), QStringLiteral("Navigate http://a.example/2"));
+        EXPECT_EQ(d.form->navigation().history.HistoryCount, 0);
+    }
+}
+
+TEST(Navigation, RestartByMenuLeavesShowAsItWas)
+{
+    for (bool showOn : { false, true }) {
+        MainWindowDriver d;
+        d.form->showCommand().setEnabled(showOn);
+        d.click("Neustart1");
+        EXPECT_EQ(d.form->showCommand().isEnabled(), showOn);
+        EXPECT_TRUE(d.form->AnzeigederSeite1->isEnabled() == showOn);
+    }
+}
+
+TEST(Navigation, ShowWithEmptyAddressDoesNothing)
+{
+    MainWindowDriver d;
+    d.form->guard([&d] { d.form->SpeedButton3Click(); });
+    d.form->guard([&d] { d.form->AnzeigederSeite1Click(); });
+    QTest::mouseDClick(d.form->TreeView1->viewport(), Qt::LeftButton);
+
+    EXPECT_TRUE(d.browser->calls.isEmpty());
+    EXPECT_TRUE(d.program.dialUp->calls.isEmpty());
+    EXPECT_FALSE(d.form->ConnectionOpenedFlag);
+}
+
+TEST(Navigation, FailedForwardReachesTheExceptionHandlerAndLowersTheCount)
+{
+    MainWindowDriver d;
+    d.typeAddress(QStringLiteral("http://a.example/"));
+    d.click("SpeedButton3");
+    for (const char *page : { "http://a.example/1", "http://a.example/2", "http://a.example/3" })
+        d.browser->playLoad(QString::fromLatin1(page));
+    d.click("SpeedButton1");
+    d.browser->playLoad(QStringLiteral("http://a.example/2"));
+    d.browser->playLoad(QStringLiteral("http://a.example/4")); // a link: the browser drops its forward pages
+    ASSERT_EQ(d.form->navigation().history.HistoryCount, 4);
+    ASSERT_EQ(d.form->navigation().history.HistoryPosition, 3);
+    EXPECT_TRUE(d.form->forwardCommand().isEnabled());
+
+    d.browser->canGoForward = false;
+    d.click("SpeedButton4");
+
+    EXPECT_EQ(d.browser->calls.last(), QStringLiteral("GoForward"));
+    EXPECT_EQ(d.form->navigation().history.HistoryCount, 3);
+    EXPECT_EQ(d.form->navigation().history.PendingMove, PageHistory::Move::None);
+    // States wait for the next document.
+    EXPECT_TRUE(d.form->forwardCommand().isEnabled());
+}
+
+TEST(Navigation, ReloadAndStopCallTheBrowser)
+{
+    MainWindowDriver d;
+    d.typeAddress(QStringLiteral("http://a.example/"));
+    d.click("SpeedButton3");
+    for (const char *page : { "http://a.example/1", "http://a.example/2", "http://a.example/3" })
+        d.browser->playLoad(QString::fromLatin1(page));
+    d.click("SpeedButton1");
+    d.browser->playLoad(QStringLiteral("http://a.example/2"));
+
+    d.click("Neuladen1");
+    EXPECT_EQ(d.browser->calls.last(), QStringLiteral("Refresh2 1"));
+    EXPECT_EQ(d.form->navigation().history.HistoryPosition, 3);
+
+    d.form->StatusBar1->showMessage(QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ..."));
+    const QString before = d.enabledCommands();
+    d.click("SpeedButton7");
+    EXPECT_EQ(d.browser->calls.last(), QStringLiteral("Stop"));
+    EXPECT_TRUE(d.form->StatusBar1->currentMessage().isEmpty());
+    EXPECT_EQ(d.enabledCommands(), before);
+}
+
+TEST(Navigation, FrameDocumentCountsNothingButUpdatesBackForwardAndAddress)
+{
+    MainWindowDriver d;
+    d.typeAddress(QStringLiteral("http://a.example/"));
+    d.click("SpeedButton3");
+    d.browser->playLoad(QStringLiteral("http://a.example/1"));
+    d.browser->playLoad(QStringLiteral("http://a.example/2"));
+    d.form->backCommand().setEnabled(false);
+
+    d.browser->playBeforeNavigate(QStringLiteral("http://a.example/3"));
+    d.browser->playDocumentComplete(QStringLiteral("http://a.example/frame"), WebBrowser::ReadyStateInteractive);
+
+    EXPECT_EQ(d.form->navigation().history.HistoryCount, 2);
+    EXPECT_TRUE(d.form->backCommand().isEnabled());
+    EXPECT_EQ(d.form->Edit1->text(), QStringLiteral("http://a.example/frame"));
+    EXPECT_FALSE(d.form->downloadCommand().isEnabled());
+    EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Suchen ... suchen ... suchen ..."));
+}
+
+TEST(Navigation, OfflineDocumentHangsUpAndClearsTheConnectionFlag)
+{
+    MainWindowDriver d;
+    d.typeAddress(QStringLiteral("http://a.example/"));
+    d.click("SpeedButton3");
+    d.browser->playLoad(QStringLiteral("http://a.example/"));
+    ASSERT_TRUE(d.form->ConnectionOpenedFlag);
+
+    d.browser->setOffline(true);
+    d.browser->playLoad(QStringLiteral("file:///tmp/offline/page.htm"));
+
+    EXPECT_FALSE(d.form->ConnectionOpenedFlag);
+    EXPECT_EQ(d.program.dialUp->calls.last(), QStringLiteral("InternetAutodialHangup 0"));
+}
+
+TEST(Navigation, StartPictureCompletesAsAFirstPage)
+{
+    MainWindowDriver d;
+    d.browser->playLoad(QStringLiteral("file:///opt/lesarium/erde.jpg"));
+
+    EXPECT_EQ(d.form->navigation().history.HistoryCount, 1);
+    EXPECT_EQ(d.enabledCommands(), expected({ "always reload", PageTools }));
+}
+
+TEST(Navigation, RestartResetsTheListButtonsToTheirClosedLook)
+{
+    MainWindowDriver d;
+    d.form->SpeedButton13->setToolTip(QStringLiteral("Schließen der Link-Liste..."));
+    d.form->SpeedButton13->setAutoRaise(false);
+    d.form->SpeedButton14->setToolTip(QStringLiteral("Schließen der Email-Liste..."));
+    d.form->SpeedButton14->setAutoRaise(false);
+
+    d.click("SpeedButton5");
+
+    EXPECT_EQ(d.form->SpeedButton13->toolTip(), QStringLiteral("Alle Links der aktuell angezeigten Seite anlisten..."));
+    EXPECT_TRUE(d.form->SpeedButton13->autoRaise());
+    EXPECT_EQ(d.form->SpeedButton14->toolTip(),
+        QStringLiteral("Alle Emailadressen der aktuell angezeigten Seite anlisten..."));
+    EXPECT_TRUE(d.form->SpeedButton14->autoRaise());
+    EXPECT_TRUE(d.browser->RegisterAsBrowser());
+}
+
+} // namespace
