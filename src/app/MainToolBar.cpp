@@ -25,7 +25,7 @@ struct ButtonSpec {
 
 // Left to right; a group ends where the next separator stands.
 const std::array<ButtonSpec, 18> Buttons = { {
-    { &TForm1Controls::SpeedButton3, "SpeedButton3", "Anzeigen der ausgewählten Zeitung", "go-jump",
+    { &TForm1Controls::SpeedButton3, "SpeedButton3", "Anzeigen der ausgewählten Zeitung", "internet-news-reader",
         QStyle::SP_MediaPlay, false },
     { &TForm1Controls::SpeedButton1, "SpeedButton1", "eine Seite zurück", "go-previous", QStyle::SP_ArrowBack, false },
     { &TForm1Controls::SpeedButton4, "SpeedButton4", "eine Seite vor", "go-next", QStyle::SP_ArrowForward, false },
@@ -42,9 +42,9 @@ const std::array<ButtonSpec, 18> Buttons = { {
     { &TForm1Controls::SpeedButton11, "SpeedButton11", "Drucken der aktuell angezeigten Seite", "document-print",
         QStyle::SP_ComputerIcon, false },
     { &TForm1Controls::SpeedButton13, "SpeedButton13", "Alle Links der aktuell angezeigten Seite anlisten...",
-        "insert-link", QStyle::SP_FileDialogListView, false },
+        "internet-web-browser", QStyle::SP_FileDialogListView, false },
     { &TForm1Controls::SpeedButton14, "SpeedButton14", "Alle Emailadressen der aktuell angezeigten Seite anlisten...",
-        "mail-message-new", QStyle::SP_FileDialogInfoView, false },
+        "internet-mail", QStyle::SP_FileDialogInfoView, false },
     { &TForm1Controls::SpeedButton16, "SpeedButton16", "Die aktuell angezeigte Seite durchsuchen...", "edit-find",
         QStyle::SP_FileDialogContentsView, false },
     { &TForm1Controls::SpeedButton17, "SpeedButton17", "In den Download-Seiten suchen...", "system-search",
@@ -101,6 +101,7 @@ void buildMainToolBar(QWidget *surface, TForm1Controls &controls)
     panel->setObjectName(QStringLiteral("Panel2"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
     controls.Panel2 = panel;
 
     for (std::size_t i = 0; i < Buttons.size(); ++i)

@@ -1,12 +1,15 @@
 #include "Skin.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
 void applySkin(QApplication &application)
 {
+    // Desktops without an icon theme of their own still get full-colour pictures.
+    QIcon::setFallbackThemeName(QStringLiteral("Tango"));
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = application.style()->standardPalette();
     const QColor silver(192, 192, 192);

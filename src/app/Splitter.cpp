@@ -6,6 +6,7 @@ Splitter::Splitter(QWidget *parent)
     : QWidget(parent)
 {
     setCursor(Qt::SplitHCursor);
+    setAutoFillBackground(true);
 }
 
 void Splitter::mousePressEvent(QMouseEvent *event)

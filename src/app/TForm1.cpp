@@ -103,6 +103,7 @@ void TForm1::buildWindow()
     StatusBar1 = new QStatusBar(surface_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setAutoFillBackground(true);
 
     Panel1 = new QLabel(surface_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -110,6 +111,7 @@ void TForm1::buildWindow()
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setIndent(4);
+    Panel1->setAutoFillBackground(true);
 
     tree_ = std::make_unique<CatalogueTree>(TreeView1, ListBox1, ListBox2, platform_.programDirectory,
         std::array<QIcon, 3> { Pictures::treePicture(0), Pictures::treePicture(1), Pictures::treePicture(2) },
