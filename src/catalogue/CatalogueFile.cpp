@@ -3,7 +3,10 @@
 #include "CatalogueRecord.h"
 #include "platform/InOutError.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -26,7 +29,8 @@ FilePtr openFile(const std::filesystem::path &path, const char *mode)
     return file;
 }
 
-// Splits the file's bytes into lines while they are read, block by block.
+// Splits the file's bytes into lines while they are read, block by block. A line that lies within one
+// block is copied once; only a line that spans blocks is gathered piece by piece.
 class LineSplitter {
 public:
     explicit LineSplitter(std::vector<std::string> &lines)
@@ -37,24 +41,32 @@ public:
     // Returns false once the end mark has been met.
     bool feed(const char *data, std::size_t size)
     {
-        for (std::size_t i = 0; i < size; ++i) {
-            const char c = data[i];
-            if (skipLineFeed_) {
-                skipLineFeed_ = false;
-                if (c == LineFeed)
-                    continue;
+        const char *at = data;
+        const char *const end = data + size;
+        if (skipLineFeed_) {
+            skipLineFeed_ = false;
+            if (*at == LineFeed)
+                ++at;
+        }
+        const auto *mark = static_cast<const char *>(std::memchr(at, EndMark, static_cast<std::size_t>(end - at)));
+        const char *const stop = mark ? mark : end;
+        while (at < stop) {
+            const auto *lineEnd
+                = static_cast<const char *>(std::memchr(at, CarriageReturn, static_cast<std::size_t>(stop - at)));
+            if (!lineEnd) {
+                gather(at, stop);
+                break;
             }
-            if (c == EndMark) {
-                finish();
-                return false;
-            }
-            if (c == CarriageReturn) {
-                emit();
+            emit(at, lineEnd);
+            at = lineEnd + 1;
+            if (at == end)
                 skipLineFeed_ = true;
-                continue;
-            }
-            current_.push_back(c);
-            inLine_ = true;
+            else if (*at == LineFeed)
+                ++at;
+        }
+        if (mark) {
+            finish();
+            return false;
         }
         return true;
     }
@@ -63,18 +75,33 @@ public:
     void finish()
     {
         if (inLine_)
-            emit();
+            emit(nullptr, nullptr);
     }
 
 private:
-    void emit()
+    // Keeps the part of a line that the next block continues; past 255 characters nothing is kept.
+    void gather(const char *begin, const char *end)
     {
-        if (current_.size() > CatalogueRecord::MaxLineLength)
-            current_.resize(CatalogueRecord::MaxLineLength);
-        CatalogueFile::scramble(current_);
-        lines_.push_back(std::move(current_));
-        current_.clear();
-        inLine_ = false;
+        const std::size_t room
+            = CatalogueRecord::MaxLineLength - std::min(current_.size(), CatalogueRecord::MaxLineLength);
+        current_.append(begin, std::min(room, static_cast<std::size_t>(end - begin)));
+        inLine_ = true;
+    }
+
+    // Ends the line made of what was gathered and the bytes from begin to end.
+    void emit(const char *begin, const char *end)
+    {
+        std::string line;
+        if (inLine_) {
+            gather(begin, end);
+            line = std::move(current_);
+            current_.clear();
+            inLine_ = false;
+        } else {
+            line.assign(begin, std::min(CatalogueRecord::MaxLineLength, static_cast<std::size_t>(end - begin)));
+        }
+        CatalogueFile::scramble(line);
+        lines_.push_back(std::move(line));
     }
 
     std::vector<std::string> &lines_;
@@ -89,8 +116,18 @@ namespace CatalogueFile {
 
 void scramble(std::string &line)
 {
-    for (char &c : line)
-        c = static_cast<char>(static_cast<unsigned char>(c) ^ CatalogueKey);
+    // Eight bytes at a time: the key repeated in every byte of a word.
+    constexpr std::uint64_t WideKey = 0x0101010101010101ULL * CatalogueKey;
+    char *bytes = line.data();
+    std::size_t at = 0;
+    for (; at + sizeof WideKey <= line.size(); at += sizeof WideKey) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        word ^= WideKey;
+        std::memcpy(bytes + at, &word, sizeof word);
+    }
+    for (; at < line.size(); ++at)
+        bytes[at] = static_cast<char>(static_cast<unsigned char>(bytes[at]) ^ CatalogueKey);
 }
 
 void read(const std::filesystem::path &path, std::vector<std::string> &lines)

@@ -5,6 +5,7 @@
 
 #include "app/TForm1.h"
 #include "catalogue/CatalogueFile.h"
+#include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
 
 #include <QAction>
@@ -19,35 +20,8 @@
 
 namespace {
 
-struct Command {
-    const char *name;
-    std::vector<const char *> controls;
-};
-
-// Every command whose state changes during a run, by a short name, with all its controls.
-const std::vector<Command> &commands()
-{
-    static const std::vector<Command> list = {
-        { "show", { "SpeedButton3", "AnzeigederSeite1", "AnzeigederSeite2" } },
-        { "back", { "SpeedButton1", "Zurck1Seite1" } },
-        { "forward", { "SpeedButton4", "Vor1Seite1" } },
-        { "stop", { "SpeedButton7", "AbbruchderAnzeige1" } },
-        { "reload", { "SpeedButton2", "Neuladen1" } },
-        { "download", { "SpeedButton6", "Seitedownloaden1" } },
-        { "print", { "SpeedButton11", "Seitedrucken1" } },
-        { "copy", { "SpeedButton18", "Seitekopieren1" } },
-        { "links", { "SpeedButton13", "AlleLinksderSeite1" } },
-        { "mails", { "SpeedButton14", "AlleEmailadressenderSeite1" } },
-        { "find", { "SpeedButton16", "SuchenaufderSeite1" } },
-        { "offline", { "SpeedButton8", "Offlineseitenlesen1", "SpeedButton17", "SucheninDownloadseiten1" } },
-        { "always",
-            { "SpeedButton5", "Neustart1", "SpeedButton10", "Ende1", "SpeedButton12", "Zeitungsauswahl1",
-                "SpeedButton15", "Onlineverbindungtrennen1", "SpeedButton9", "Hilfe2", "Programmautor1" } },
-    };
-    return list;
-}
-
-const char *const PageTools = "download print copy links mails find";
+using CommandStates::expected;
+using CommandStates::PageTools;
 
 class MainWindowDriver {
 public:
@@ -58,22 +32,7 @@ public:
         browser = program.browser;
     }
 
-    // The short names of the enabled commands, in the order of commands(); a command whose controls
-    // disagree is reported as "name?".
-    QString enabledCommands() const
-    {
-        QStringList names;
-        for (const Command &command : commands()) {
-            int on = 0;
-            for (const char *control : command.controls)
-                on += isEnabled(control);
-            if (on == static_cast<int>(command.controls.size()))
-                names << QString::fromLatin1(command.name);
-            else if (on > 0)
-                names << QString::fromLatin1(command.name) + u'?';
-        }
-        return names.join(u' ');
-    }
+    QString enabledCommands() const { return CommandStates::enabled(*form); }
 
     void click(const char *control)
     {
@@ -94,28 +53,7 @@ public:
     FakeProgram program;
     std::unique_ptr<TForm1> form;
     FakeWebBrowser *browser = nullptr;
-
-private:
-    bool isEnabled(const char *control) const
-    {
-        if (auto *button = form->findChild<QToolButton *>(QString::fromLatin1(control)))
-            return button->isEnabled();
-        return form->findChild<QAction *>(QString::fromLatin1(control))->isEnabled();
-    }
 };
-
-QString expected(std::initializer_list<const char *> parts)
-{
-    QStringList wanted;
-    for (const char *part : parts)
-        wanted << QString::fromLatin1(part).split(u' ', Qt::SkipEmptyParts);
-    QStringList ordered;
-    for (const Command &command : commands()) {
-        if (wanted.contains(QString::fromLatin1(command.name)))
-            ordered << QString::fromLatin1(command.name);
-    }
-    return ordered.join(u' ');
-}
 
 TEST(Navigation, ShowByToolButtonThroughAWholeWalk)
 {

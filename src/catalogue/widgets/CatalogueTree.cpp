@@ -1,0 +1,222 @@
+#include "CatalogueTree.h"
+
+#include "catalogue/CatalogueExpansion.h"
+#include "catalogue/CatalogueFile.h"
+#include "platform/Ansi.h"
+#include "platform/InOutError.h"
+
+#include <QList>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <utility>
+
+namespace {
+
+const char *const PersonalCatalogue = "LesapDB.lrx";
+const char *const FullCatalogue = "LesarDB.lrx";
+
+// A file counts as present when something other than a folder stands under its name.
+bool fileExists(const std::filesystem::path &path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+}
+
+// Adds the lines of a catalogue file to the list; on a read error the lines read so far stay added.
+void readInto(const std::filesystem::path &path, LineList &list)
+{
+    std::vector<std::string> lines;
+    try {
+        CatalogueFile::read(path, lines);
+    } catch (const InOutError &) {
+        list.addAll(std::move(lines));
+        throw;
+    }
+    list.addAll(std::move(lines));
+}
+
+// Removes blanks and control characters at both ends.
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= ' ')
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= ' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+std::string_view rawText(const QTreeWidgetItem *node, QByteArray &storage)
+{
+    const QVariant raw = node->data(0, CatalogueTree::RawTextRole);
+    storage = raw.isValid() ? raw.toByteArray() : QByteArray::fromStdString(Ansi::fromUnicode(node->text(0)));
+    return std::string_view(storage.constData(), static_cast<std::size_t>(storage.size()));
+}
+
+QTreeWidgetItem *makeItem(std::string_view text)
+{
+    auto *item = new QTreeWidgetItem(QStringList(Ansi::toUnicode(text)));
+    item->setData(0, CatalogueTree::RawTextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return item;
+}
+
+// Suspends the widget's redrawing for the lifetime of the object.
+class RedrawSuspended {
+public:
+    explicit RedrawSuspended(QWidget *widget)
+        : widget_(widget)
+        , wasEnabled_(widget->updatesEnabled())
+    {
+        widget_->setUpdatesEnabled(false);
+    }
+    ~RedrawSuspended() { widget_->setUpdatesEnabled(wasEnabled_); }
+    RedrawSuspended(const RedrawSuspended &) = delete;
+    RedrawSuspended &operator=(const RedrawSuspended &) = delete;
+
+private:
+    QWidget *widget_;
+    bool wasEnabled_;
+};
+
+} // namespace
+
+CatalogueTree::CatalogueTree(QTreeWidget *TreeView1, LineList &ListBox1, LineList &ListBox2,
+    std::filesystem::path programDirectory, std::array<QIcon, 3> pictures, CatalogueTreeHost &host)
+    : TreeView1_(TreeView1)
+    , ListBox1_(ListBox1)
+    , ListBox2_(ListBox2)
+    , programDirectory_(std::move(programDirectory))
+    , pictures_(std::move(pictures))
+    , host_(host)
+{
+    ListBox2_.setSorted(true);
+}
+
+void CatalogueTree::LoadCatalogue()
+{
+    ListBox1_.clear();
+    ListBox2_.clear();
+    const std::filesystem::path personal = programDirectory_ / PersonalCatalogue;
+    const std::filesystem::path full = programDirectory_ / FullCatalogue;
+    if (fileExists(personal)) {
+        readInto(personal, ListBox1_);
+        if (fileExists(full))
+            readInto(full, ListBox2_);
+    } else if (fileExists(full)) {
+        readInto(full, ListBox1_);
+        ListBox1_.setSorted(true); // for the rest of the run
+    }
+    if (ListBox1_.empty()) {
+        host_.showMessage(QStringLiteral("Die Zeitungsdaten fehlen oder sind nicht lesbar!"));
+        return;
+    }
+    rebuildTopLevel();
+}
+
+void CatalogueTree::rebuildTopLevel()
+{
+    const CatalogueExpansion::Build build = CatalogueExpansion::topLevel(ListBox1_.lines());
+    QList<QTreeWidgetItem *> items;
+    items.reserve(static_cast<qsizetype>(build.nodes.size()));
+    for (const CatalogueExpansion::Node &node : build.nodes)
+        items.append(makeNode(node.text, node.level));
+    const RedrawSuspended suspended(TreeView1_);
+    TreeView1_->clear();
+    TreeView1_->addTopLevelItems(items);
+    if (!build.nodes.empty())
+        TreeLevel_ = build.nodes.back().level;
+}
+
+void CatalogueTree::ExpandCatalogueNode(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    QByteArray storage;
+    const CatalogueExpansion::Build build = CatalogueExpansion::expand(ListBox1_.lines(), rawText(node, storage));
+    if (!build.nodes.empty()) {
+        QList<QTreeWidgetItem *> children;
+        children.reserve(static_cast<qsizetype>(build.nodes.size()));
+        for (const CatalogueExpansion::Node &child : build.nodes)
+            children.append(makeNode(child.text, child.level));
+        node->addChildren(children);
+        TreeLevel_ = build.nodes.back().level;
+    }
+    // Decoded first: the address field's change handler may run for every one of them.
+    QStringList addresses;
+    addresses.reserve(static_cast<qsizetype>(build.addresses.size()));
+    for (std::string_view address : build.addresses)
+        addresses.append(Ansi::toUnicode(address));
+    for (const QString &address : std::as_const(addresses))
+        host_.setAddressText(address);
+}
+
+QString CatalogueTree::NodePathText(const QTreeWidgetItem *node)
+{
+    if (!node)
+        return QString();
+    QString path = node->text(0);
+    for (const QTreeWidgetItem *ancestor = node->parent(); ancestor; ancestor = ancestor->parent())
+        path.prepend(trimBlanks(ancestor->text(0)) + QStringLiteral(" / "));
+    return path;
+}
+
+void CatalogueTree::TreeView1Change(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    TreeView1Expanding(node);
+    if (node->parent())
+        host_.enableShow();
+}
+
+void CatalogueTree::TreeView1Expanding(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    host_.setPathText(trimBlanks(NodePathText(node)));
+    rebuildChildren(node);
+    if (!node->parent())
+        return;
+    // The picture follows the kind of node the last build added, not the node's own level.
+    if (TreeLevel_ == CatalogueExpansion::Country)
+        setPicture(node, CatalogueExpansion::Group);
+    if (TreeLevel_ == CatalogueExpansion::Group)
+        setPicture(node, CatalogueExpansion::Title);
+}
+
+// As on expanding, the picture follows the last build: after one of groups a group shows the globe.
+void CatalogueTree::TreeView1Collapsed(QTreeWidgetItem *node)
+{
+    if (!node || !node->parent())
+        return;
+    if (TreeLevel_ == CatalogueExpansion::Country || TreeLevel_ == CatalogueExpansion::Group)
+        setPicture(node, CatalogueExpansion::Country);
+    else if (TreeLevel_ == CatalogueExpansion::Title)
+        setPicture(node, CatalogueExpansion::Group);
+}
+
+void CatalogueTree::rebuildChildren(QTreeWidgetItem *node)
+{
+    const RedrawSuspended suspended(TreeView1_);
+    // Removing the current node's subtree moves the current node; that is no change made by the user.
+    const QSignalBlocker blocker(TreeView1_);
+    qDeleteAll(node->takeChildren());
+    ExpandCatalogueNode(node);
+}
+
+QTreeWidgetItem *CatalogueTree::makeNode(std::string_view text, int picture) const
+{
+    QTreeWidgetItem *node = makeItem(text);
+    setPicture(node, picture);
+    node->addChild(makeItem("y")); // shows the expand button until the node is opened
+    return node;
+}
+
+void CatalogueTree::setPicture(QTreeWidgetItem *node, int picture) const
+{
+    node->setIcon(0, pictures_[static_cast<std::size_t>(picture)]);
+}

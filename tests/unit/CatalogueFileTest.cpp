@@ -1,0 +1,167 @@
+#include "catalogue/CatalogueFile.h"
+
+#include "catalogue/CatalogueRecord.h"
+#include "platform/InOutError.h"
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string CrLf = "\r\n";
+const std::string EndMark(1, '\x1a');
+
+std::string scrambled(std::string text)
+{
+    CatalogueFile::scramble(text);
+    return text;
+}
+
+std::string letters(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text.push_back(static_cast<char>('a' + i % 26));
+    return text;
+}
+
+class CatalogueFileTest : public testing::Test {
+protected:
+    std::filesystem::path file(const char *name) const
+    {
+        return std::filesystem::path(dir_.path().toStdString()) / name;
+    }
+
+    std::filesystem::path withBytes(const std::string &bytes) const
+    {
+        const std::filesystem::path path = file("LesarDB.lrx");
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::string bytesOf(const std::filesystem::path &path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    QTemporaryDir dir_;
+};
+
+struct ReadCase {
+    const char *name;
+    std::string bytes; // the file as it lies on disk
+    std::vector<std::string> lines;
+};
+
+// Names the row in failure messages instead of dumping its bytes.
+void PrintTo(const ReadCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CatalogueFileRead : public CatalogueFileTest, public testing::WithParamInterface<ReadCase> { };
+
+TEST_P(CatalogueFileRead, YieldsTheLines)
+{
+    EXPECT_EQ(CatalogueFile::read(withBytes(GetParam().bytes)), GetParam().lines);
+}
+
+const std::string Line300 = letters(300);
+const std::string Line75 = letters(75);
+// A line that crosses the reader's 64 KiB block boundary, with its CR last in one block and LF first in the next.
+const std::string BlockSpanning = letters(65535);
+
+INSTANTIATE_TEST_SUITE_P(Files, CatalogueFileRead,
+    testing::Values(ReadCase { "LongLineCutTo255", scrambled(Line300) + CrLf + scrambled("b") + CrLf,
+                        { Line300.substr(0, 255), "b" } },
+        ReadCase { "Exactly75", scrambled(Line75) + CrLf, { Line75 } },
+        ReadCase { "NoFinalCarriageReturn", scrambled("a") + CrLf + scrambled("b"), { "a", "b" } },
+        ReadCase { "FinalCarriageReturnOnly", scrambled("a") + "\r", { "a" } },
+        ReadCase { "EmptyLineBetween", scrambled("a") + CrLf + CrLf + scrambled("b") + CrLf, { "a", "", "b" } },
+        ReadCase { "LoneCarriageReturnsEndLines", scrambled("a") + "\r\r\n" + scrambled("b") + "\r", { "a", "", "b" } },
+        ReadCase {
+            "LoneLineFeedStays", scrambled("a") + "\n" + scrambled("b") + CrLf, { "a" + scrambled("\n") + "b" } },
+        ReadCase {
+            "EndMarkMidLine", scrambled("a") + CrLf + scrambled("b") + EndMark + scrambled("c") + CrLf, { "a", "b" } },
+        ReadCase { "EndMarkAtLineStart", scrambled("a") + CrLf + EndMark + scrambled("b") + CrLf, { "a" } },
+        ReadCase { "EmptyFile", "", {} },
+        ReadCase { "BlockBoundaryBetweenCrAndLf", scrambled(BlockSpanning) + CrLf + scrambled("b") + CrLf,
+            { BlockSpanning.substr(0, 255), "b" } }),
+    [](const testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueFileTest, LongLineKeepsAddressUpToColumn255)
+{
+    const std::vector<std::string> lines = CatalogueFile::read(withBytes(scrambled(Line300) + CrLf));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(CatalogueRecord::url(lines[0]), Line300.substr(75, 180));
+    EXPECT_EQ(CatalogueRecord::url(Line75), "");
+}
+
+TEST_F(CatalogueFileTest, WrittenLinesReadBackUnchanged)
+{
+    std::string everyText;
+    for (int byte = 0x20; byte <= 0xFF; ++byte)
+        everyText.push_back(static_cast<char>(byte));
+    const std::vector<std::string> lines = {
+        "Deutschland    Berlin                        Der Tagesspiegel              https://www.tagesspiegel.de/",
+        "",
+        "\xd6sterreich     Wien",
+        everyText.substr(0, 255),
+        everyText.substr(100),
+        "with\na line feed",
+    };
+    const std::filesystem::path path = file("LesapDB.lrx");
+    CatalogueFile::write(path, lines);
+    EXPECT_EQ(CatalogueFile::read(path), lines);
+    EXPECT_EQ(bytesOf(path).substr(0, 2), scrambled("De"));
+}
+
+TEST_F(CatalogueFileTest, WriterCutsLinesTo255)
+{
+    const std::filesystem::path path = file("LesapDB.lrx");
+    CatalogueFile::write(path, { Line300 });
+    EXPECT_EQ(bytesOf(path), scrambled(Line300.substr(0, 255)) + CrLf);
+}
+
+TEST(CatalogueKey, NoTextByteScramblesToALineEndOrTheEndMark)
+{
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        const std::string scrambledByte = scrambled(std::string(1, static_cast<char>(byte)));
+        EXPECT_NE(scrambledByte, "\r") << byte;
+        EXPECT_NE(scrambledByte, EndMark) << byte;
+    }
+}
+
+TEST_F(CatalogueFileTest, ReadingAMissingFileThrows)
+{
+    EXPECT_THROW(CatalogueFile::read(file("LesarDB.lrx")), InOutError);
+}
+
+TEST_F(CatalogueFileTest, ReadingAFolderThrows)
+{
+    std::filesystem::create_directory(file("LesarDB.lrx"));
+    std::vector<std::string> lines;
+    EXPECT_THROW(CatalogueFile::read(file("LesarDB.lrx"), lines), InOutError);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(CatalogueFileTest, FailedWriteLeavesTheEarlierFile)
+{
+    const std::filesystem::path path = file("LesapDB.lrx");
+    CatalogueFile::write(path, { "first", "second" });
+    const std::string before = bytesOf(path);
+    // The new contents go to a file beside the old one first; make that impossible.
+    std::filesystem::create_directory(file("LesapDB.lrx.tmp"));
+    EXPECT_THROW(CatalogueFile::write(path, { "replacement" }), InOutError);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_THROW(CatalogueFile::write(file("no-such-folder") / "LesapDB.lrx", { "x" }), InOutError);
+}
+
+} // namespace
