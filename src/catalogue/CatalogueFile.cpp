@@ -14,7 +14,7 @@ namespace {
 constexpr char CarriageReturn = 13;
 constexpr char LineFeed = 10;
 constexpr char EndMark = 26;
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = std::size_t { 64 } * 1024;
 
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }

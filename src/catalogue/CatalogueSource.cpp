@@ -60,7 +60,7 @@ std::vector<std::string> check(const Entry &entry)
     static const QRegularExpression addressShape(
         QStringLiteral("^https?://[A-Za-z0-9.-]+\\.[A-Za-z]{2,}(:[0-9]+)?(/\\S*)?$"));
     if (!addressShape.match(entry.address).hasMatch())
-        problems.push_back("address is not an http or https address with a host");
+        problems.emplace_back("address is not an http or https address with a host");
     return problems;
 }
 
