@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTextBrowser>
 
 int runHelpWindow(int argc, char **argv, const QString &caption, const QString &html)
@@ -11,9 +12,12 @@ int runHelpWindow(int argc, char **argv, const QString &caption, const QString &
     window.setOpenExternalLinks(false);
     window.setHtml(html);
     window.resize(640, 560);
-    if (app.arguments().contains(QStringLiteral("--maximized")))
+    if (app.arguments().contains(QStringLiteral("--maximized"))) {
+        // Without a window manager nothing maximises the window, so it takes the screen's size itself.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            window.setGeometry(screen->availableGeometry());
         window.showMaximized();
-    else
+    } else
         window.show();
     return app.exec();
 }
