@@ -1,0 +1,241 @@
+#include "WebEngineBrowser.h"
+
+#include "BrowserPage.h"
+#include "OfflineRequestInterceptor.h"
+#include "WebEngineSetup.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QVariant>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+// How long documentLinks() waits for the page; a live page answers within milliseconds.
+constexpr int documentAnswerTimeoutMs = 5000;
+
+QUrl addressFor(const QString &urlOrPath)
+{
+    const QString text = urlOrPath.trimmed();
+    if (QDir::isAbsolutePath(text))
+        return QUrl::fromLocalFile(text);
+    return QUrl::fromUserInput(text);
+}
+
+} // namespace
+
+WebEngineBrowser::WebEngineBrowser(QWidget *parent)
+    : interceptor_(std::make_unique<OfflineRequestInterceptor>())
+{
+    prepareWebEngine();
+    profile_ = std::make_unique<QWebEngineProfile>(); // no storage name: off the record
+    profile_->setUrlRequestInterceptor(interceptor_.get());
+    // Local pages may reach the network; the interceptor alone decides while offline.
+    profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    page_ = std::make_unique<BrowserPage>(profile_.get(), nullptr);
+    view_ = new QWebEngineView(parent);
+    view_->setPage(page_.get());
+
+    connect(page_.get(), &BrowserPage::navigationRequested, this, &WebEngineBrowser::onNavigationRequested);
+    connect(page_.get(), &BrowserPage::openingNewWindowInPlace, this, [this](const QUrl &url) {
+        if (events_)
+            events_->NewWindow2(url.toString());
+    });
+    connect(page_.get(), &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
+    connect(page_.get(), &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
+}
+
+WebEngineBrowser::~WebEngineBrowser()
+{
+    events_ = nullptr;
+    page_->disconnect(this);
+    // Without its page the view would make a default one; it goes first.
+    delete view_.data();
+}
+
+QWidget *WebEngineBrowser::view() const
+{
+    return view_;
+}
+
+void WebEngineBrowser::setEvents(WebBrowserEvents *events)
+{
+    events_ = events;
+}
+
+void WebEngineBrowser::Navigate(const QString &urlOrPath)
+{
+    const QUrl url = addressFor(urlOrPath);
+    if (!url.isValid())
+        throw BrowserError("unusable address: " + urlOrPath.toStdString());
+    page_->load(url);
+}
+
+void WebEngineBrowser::GoBack()
+{
+    // The history's own step, unlike the page's Back action, also reaches entries a script added.
+    if (!page_->history()->canGoBack())
+        throw BrowserError("no page behind");
+    page_->history()->back();
+}
+
+void WebEngineBrowser::GoForward()
+{
+    if (!page_->history()->canGoForward())
+        throw BrowserError("no page ahead");
+    page_->history()->forward();
+}
+
+void WebEngineBrowser::Refresh2(int level)
+{
+    constexpr int refreshCompletely = 3;
+    page_->triggerAction(level == refreshCompletely ? QWebEnginePage::ReloadAndBypassCache : QWebEnginePage::Reload);
+}
+
+void WebEngineBrowser::Stop()
+{
+    page_->triggerAction(QWebEnginePage::Stop);
+}
+
+bool WebEngineBrowser::Offline() const
+{
+    return interceptor_->isOffline();
+}
+
+void WebEngineBrowser::setOffline(bool offline)
+{
+    interceptor_->setOffline(offline);
+}
+
+bool WebEngineBrowser::RegisterAsBrowser() const
+{
+    return registerAsBrowser_;
+}
+
+void WebEngineBrowser::setRegisterAsBrowser(bool registered)
+{
+    registerAsBrowser_ = registered;
+}
+
+int WebEngineBrowser::ReadyState() const
+{
+    return readyState_;
+}
+
+QStringList WebEngineBrowser::documentLinks()
+{
+    if (!hasDocument_)
+        throw BrowserError("no document");
+    // Shared with the callback, which may still come after the wait has given up.
+    struct Answer {
+        bool arrived = false;
+        QVariant value;
+    };
+    auto answer = std::make_shared<Answer>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    page_->runJavaScript(QStringLiteral("Array.from(document.links).map(String)"), QWebEngineScript::ApplicationWorld,
+        [answer, waiting](const QVariant &value) {
+            answer->arrived = true;
+            answer->value = value;
+            if (waiting)
+                waiting->quit();
+        });
+    if (!answer->arrived) {
+        QTimer::singleShot(documentAnswerTimeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!answer->arrived || answer->value.typeId() != QMetaType::QVariantList)
+        throw BrowserError("the document did not answer");
+    QStringList links;
+    for (const QVariant &link : answer->value.toList())
+        links << link.toString();
+    return links;
+}
+
+void WebEngineBrowser::onNavigationRequested(const QUrl &url, bool isMainFrame)
+{
+    if (isMainFrame) {
+        // A new main-frame navigation may replace one still loading, which then never finishes.
+        committed_ = false;
+        readyState_ = ReadyStateLoading;
+    }
+    if (events_)
+        events_->BeforeNavigate2(url.toString());
+}
+
+void WebEngineBrowser::onUrlChanged(const QUrl &url)
+{
+    if (loading_) {
+        if (!committed_)
+            commit(url);
+        return;
+    }
+    // A move inside the document. One that only rewrites the address keeps its history entry and is not reported.
+    if (!hasDocument_ || !historyPlaceChanged())
+        return;
+    commit(url);
+    complete();
+}
+
+void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        loading_ = true;
+        committed_ = false;
+        readyState_ = ReadyStateLoading;
+        return;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        loading_ = false;
+        if (committed_) {
+            complete();
+            return;
+        }
+        // Nothing new was shown: the previous document, if any, is still there and complete.
+        readyState_ = hasDocument_ ? ReadyStateComplete : ReadyStateUninitialized;
+        return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        loading_ = false;
+        // A reload, the same address again or an error page in place of the current one: no address change.
+        if (!committed_)
+            commit(page_->url());
+        complete();
+        return;
+    }
+}
+
+void WebEngineBrowser::commit(const QUrl &url)
+{
+    committed_ = true;
+    hasDocument_ = true;
+    readyState_ = ReadyStateInteractive;
+    if (events_)
+        events_->NavigateComplete2(url.toString());
+}
+
+void WebEngineBrowser::complete()
+{
+    readyState_ = ReadyStateComplete;
+    rememberHistoryPlace();
+    if (events_)
+        events_->DocumentComplete(page_->url().toString());
+}
+
+void WebEngineBrowser::rememberHistoryPlace()
+{
+    historyIndex_ = page_->history()->currentItemIndex();
+    historyCount_ = page_->history()->count();
+}
+
+bool WebEngineBrowser::historyPlaceChanged() const
+{
+    return page_->history()->currentItemIndex() != historyIndex_ || page_->history()->count() != historyCount_;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The program's browser over QtWebEngine: a view in the parent widget, a private off-the-record profile
+// with the offline switch, and the engine's load signals turned into the program's browser events.
+//
+// Events of one main-frame load: BeforeNavigate2, NavigateComplete2 when the new document commits
+// (ReadyState 3), DocumentComplete when it has loaded (ReadyState 4). A failed load shows the engine's
+// error page and reports the same way. A load that commits nothing new (a reload, the same address again)
+// reports NavigateComplete2 just before DocumentComplete. A load ended by Stop() reports DocumentComplete
+// when its document had committed, and nothing more when it had not; the same holds for a navigation that
+// shows nothing new (a download, an empty answer): the previous page then stays, complete.
+// A frame's navigation reports BeforeNavigate2 only. A move inside the document that makes a history entry
+// (an anchor, a pushed state, back or forward onto one) reports NavigateComplete2 and DocumentComplete
+// without BeforeNavigate2.
+
+#include "platform/WebBrowser.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+class BrowserPage;
+class OfflineRequestInterceptor;
+class QWebEngineLoadingInfo;
+class QWebEngineProfile;
+class QWebEngineView;
+
+class WebEngineBrowser : public QObject, public WebBrowser {
+    Q_OBJECT
+public:
+    explicit WebEngineBrowser(QWidget *parent);
+    ~WebEngineBrowser() override;
+
+    QWidget *view() const override;
+    void setEvents(WebBrowserEvents *events) override;
+
+    // An absolute file path opens as a local file; anything else is taken as a web address.
+    // Throws BrowserError for an empty or unusable address.
+    void Navigate(const QString &urlOrPath) override;
+    void GoBack() override;
+    void GoForward() override;
+    // Level 3 reloads bypassing the cache; every other level reloads normally.
+    void Refresh2(int level) override;
+    void Stop() override;
+
+    bool Offline() const override;
+    void setOffline(bool offline) override;
+    bool RegisterAsBrowser() const override;
+    void setRegisterAsBrowser(bool registered) override;
+    int ReadyState() const override;
+
+    // Waits up to a few seconds for the page's answer; throws BrowserError when none comes.
+    QStringList documentLinks() override;
+
+private:
+    void onNavigationRequested(const QUrl &url, bool isMainFrame);
+    void onUrlChanged(const QUrl &url);
+    void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void commit(const QUrl &url);
+    void complete();
+    void rememberHistoryPlace();
+    bool historyPlaceChanged() const;
+
+    // Declared in the order they must outlive each other: the profile needs its interceptor, the page its profile.
+    std::unique_ptr<OfflineRequestInterceptor> interceptor_;
+    std::unique_ptr<QWebEngineProfile> profile_;
+    std::unique_ptr<BrowserPage> page_;
+    QPointer<QWebEngineView> view_;
+    WebBrowserEvents *events_ = nullptr;
+
+    int readyState_ = ReadyStateUninitialized;
+    bool loading_ = false;
+    // The current main-frame load has shown its new document (NavigateComplete2 was reported).
+    bool committed_ = false;
+    bool hasDocument_ = false;
+    int historyIndex_ = -1;
+    int historyCount_ = 0;
+    bool registerAsBrowser_ = false;
+};

@@ -1,0 +1,26 @@
+#include "ProgramFolder.h"
+
+#include "catalogue/CatalogueFile.h"
+
+ProgramFolder::ProgramFolder(const std::vector<std::string> &builtFiles)
+{
+    const std::filesystem::path built = LESARIUM_PROGRAM_DIR;
+    for (const std::string &name : builtFiles)
+        std::filesystem::copy_file(built / name, path() / name);
+}
+
+void ProgramFolder::writeCatalogue(const std::vector<std::string> &lines) const
+{
+    CatalogueFile::write(path() / "LesarDB.lrx", lines);
+}
+
+std::string catalogueLine(const char *country, const char *group, const char *title, const std::string &url)
+{
+    std::string line = country;
+    line.resize(15, ' ');
+    line += group;
+    line.resize(45, ' ');
+    line += title;
+    line.resize(75, ' ');
+    return line + url;
+}

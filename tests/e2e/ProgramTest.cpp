@@ -1,0 +1,73 @@
+// The whole program with the real browser: start-up with title picture and start picture, the delivered
+// catalogue in the tree, and a clean end when the main window is closed.
+
+#include "EventWait.h"
+#include "ProgramFolder.h"
+#include "app/ProgramWindows.h"
+#include "app/TForm1.h"
+#include "fakes/QtPrinting.h"
+#include "platform/qt/RealPlatform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TForm1 *mainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<TForm1 *>(widget); form && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+TEST(Program, StartsWithTheStartPictureAndTheCatalogueAndEndsWhenItsWindowCloses)
+{
+    const ProgramFolder folder({ "LRhlp1.exe", "LRhlp2.exe", "LesarDB.lrx", "erde.jpg" });
+    Platform platform = makeRealPlatform();
+    platform.programDirectory = folder.path();
+
+    struct Seen {
+        QString title, status, address, path;
+        int countries = 0;
+        QStringList modalBoxes;
+    } seen;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&seen] {
+        if (QWidget *modal = QApplication::activeModalWidget()) { // no message is expected at start
+            seen.modalBoxes << modal->windowTitle();
+            modal->close();
+        }
+        TForm1 *form = mainWindow();
+        if (!form || form->StatusBar1->currentMessage() != QStringLiteral("Seite ist komplett geladen!"))
+            return;
+        seen.title = form->windowTitle();
+        seen.status = form->StatusBar1->currentMessage();
+        seen.address = form->Edit1->text();
+        seen.path = form->Panel1->text();
+        seen.countries = form->TreeView1->topLevelItemCount();
+        form->close();
+    });
+    watcher.start(100);
+    QTimer::singleShot(90000, qApp, [] { QCoreApplication::exit(2); }); // never hang the suite
+
+    const int exitCode = runProgram(*qApp, platform);
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(seen.modalBoxes.isEmpty()) << seen.modalBoxes.join(u',').toStdString();
+    EXPECT_EQ(seen.title, QStringLiteral("Lesarium 1.5"));
+    EXPECT_TRUE(seen.address.startsWith(u"file://") && seen.address.endsWith(u"/erde.jpg"))
+        << seen.address.toStdString();
+    EXPECT_EQ(seen.path, QStringLiteral("Keine Zeitung ausgewählt..."));
+    EXPECT_GE(seen.countries, 30);
+    EXPECT_EQ(mainWindow(), nullptr);
+}
+
+} // namespace
