@@ -11,6 +11,9 @@ namespace LineOrder {
 // Negative, zero or positive as a sorts before, with or after b. Zero only for equal bytes.
 int compare(std::string_view a, std::string_view b);
 
-inline bool less(std::string_view a, std::string_view b) { return compare(a, b) < 0; }
+inline bool less(std::string_view a, std::string_view b)
+{
+    return compare(a, b) < 0;
+}
 
 } // namespace LineOrder
