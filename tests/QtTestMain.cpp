@@ -2,15 +2,19 @@
 // Each test program sets the platform it runs on itself, so it runs the same from ctest and by hand.
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
 
-void prepareTestEnvironment()
+// The browser's stored cookies and cache go to a folder of the test run, never to the user's.
+void prepareTestEnvironment(const QTemporaryDir &home)
 {
     qputenv("QT_QPA_PLATFORM", LESARIUM_TEST_QPA);
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
 #ifdef LESARIUM_TEST_WEBENGINE
     // Tests run as root on the build machines, where the engine's sandbox cannot start; the program
     // itself never switches it off.
@@ -28,7 +32,8 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
-    prepareTestEnvironment();
+    const QTemporaryDir home;
+    prepareTestEnvironment(home);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -10,7 +10,8 @@
 Platform makeRealPlatform()
 {
     Platform platform;
-    platform.createBrowser = [](QWidget *parent) { return std::make_unique<WebEngineBrowser>(parent); };
+    platform.createBrowser
+        = [](QWidget *parent) { return std::make_unique<WebEngineBrowser>(parent, QStringLiteral("Lesarium")); };
     platform.dialUp = std::make_shared<NoDialUp>();
     platform.shell = std::make_shared<DesktopShell>();
     platform.quitRequest = std::make_shared<QuitRequest>();

@@ -30,11 +30,12 @@ QUrl addressFor(const QString &urlOrPath)
 
 } // namespace
 
-WebEngineBrowser::WebEngineBrowser(QWidget *parent)
+WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
     : interceptor_(std::make_unique<OfflineRequestInterceptor>())
 {
     prepareWebEngine();
-    profile_ = std::make_unique<QWebEngineProfile>(); // no storage name: off the record
+    profile_ = storageName.isEmpty() ? std::make_unique<QWebEngineProfile>()
+                                     : std::make_unique<QWebEngineProfile>(storageName);
     profile_->setUrlRequestInterceptor(interceptor_.get());
     // Local pages may reach the network; the interceptor alone decides while offline.
     profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);

@@ -29,7 +29,9 @@ class QWebEngineView;
 class WebEngineBrowser : public QObject, public WebBrowser {
     Q_OBJECT
 public:
-    explicit WebEngineBrowser(QWidget *parent);
+    // With a storage name the browser keeps cookies and cache between runs, in the user's data folder
+    // under that name; without one it forgets them when it is closed.
+    explicit WebEngineBrowser(QWidget *parent, const QString &storageName = QString());
     ~WebEngineBrowser() override;
 
     QWidget *view() const override;
