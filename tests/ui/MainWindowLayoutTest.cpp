@@ -1,0 +1,136 @@
+// The main window as it is laid out: menus with their items in order, tool buttons in their groups with
+// their hints, the separators, and the controls around the browser.
+
+#include "app/TForm1.h"
+#include "fakes/FakePlatform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList captions(const QList<QAction *> &actions)
+{
+    QStringList list;
+    for (const QAction *action : actions)
+        list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return list;
+}
+
+TEST(MainWindowLayout, MenusHoldTheirItemsInOrder)
+{
+    FakeProgram program;
+    TForm1 form(program.platform());
+
+    const QList<QAction *> menus = form.MainMenu1->actions();
+    EXPECT_EQ(captions(menus), (QStringList { "&Datei", "&Bearbeiten", "&Anzeige", "E&xtras", "&Hilfe" }));
+    const QList<QStringList> items = {
+        { "&Anzeige der Seite", "&Neustart", "&Offlineseiten lesen", "-", "&E n d e" },
+        { "Seite &downloaden", "Seite d&rucken", "Seite &kopieren", "&Suchen auf der Seite",
+            "S&uchen in Downloadseiten" },
+        { "Anzeige der &Seite", "&Zurück (1 Seite)", "&Vor (1 Seite)", "&Abbruch der Anzeige", "Neu &laden" },
+        { "Alle &Links der Seite", "Alle &Emailadressen der Seite", "&Zeitungsauswahl", "Onlineverbindung &trennen" },
+        { "&Hilfe", "&Zum Programm..." },
+    };
+    ASSERT_EQ(menus.size(), items.size());
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        EXPECT_EQ(captions(menus[i]->menu()->actions()), items[i]);
+        for (const QAction *item : menus[i]->menu()->actions())
+            EXPECT_TRUE(item->isSeparator() || !item->icon().isNull()) << item->text().toStdString();
+    }
+}
+
+TEST(MainWindowLayout, ToolButtonsStandInTheirGroupsWithTheirHints)
+{
+    FakeProgram program;
+    TForm1 form(program.platform());
+    form.show();
+
+    const struct {
+        const char *name;
+        const char *hint;
+    } buttons[] = {
+        { "SpeedButton3", "Anzeigen der ausgewählten Zeitung" },
+        { "SpeedButton1", "eine Seite zurück" },
+        { "SpeedButton4", "eine Seite vor" },
+        { "SpeedButton7", "Abbrechen des Anzeigevorgangs" },
+        { "SpeedButton2", "neu laden" },
+        { "SpeedButton5", "Neustart" },
+        { "SpeedButton8", "Die Offline-Seiten lesen..." },
+        { "SpeedButton6", "Angezeigte Seite auf den PC herunterladen" },
+        { "SpeedButton18", "angezeigte Webseite in die Zwischenablage kopieren..." },
+        { "SpeedButton11", "Drucken der aktuell angezeigten Seite" },
+        { "SpeedButton13", "Alle Links der aktuell angezeigten Seite anlisten..." },
+        { "SpeedButton14", "Alle Emailadressen der aktuell angezeigten Seite anlisten..." },
+        { "SpeedButton16", "Die aktuell angezeigte Seite durchsuchen..." },
+        { "SpeedButton17", "In den Download-Seiten suchen..." },
+        { "SpeedButton12", "Zur Zeitungsauswahlliste..." },
+        { "SpeedButton15", "Wenn vorhanden, wird die Online-Verbindung getrennt..." },
+        { "SpeedButton9", "Hilfe zum Programm..." },
+        { "SpeedButton10", "Sofortige Programmbeendigung" },
+    };
+    QList<int> separators;
+    for (const char *name : { "Panel3", "Panel4", "Panel5", "Panel6", "Panel7" }) {
+        const auto *separator = form.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(separator, nullptr) << name;
+        separators << separator->x();
+        EXPECT_EQ(separator->size(), QSize(4, 31)) << name;
+        EXPECT_EQ(separator->y(), 5) << name;
+    }
+    EXPECT_EQ(separators, (QList<int> { 248, 504, 594, 642, 690 }));
+
+    const int groupEnds[] = { 6, 12, 14, 15, 16, 18 }; // buttons before each separator, and all of them
+    int group = 0;
+    int previousRight = 0;
+    for (int i = 0; i < 18; ++i) {
+        SCOPED_TRACE(buttons[i].name);
+        const auto *button = form.findChild<QToolButton *>(QString::fromLatin1(buttons[i].name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(buttons[i].hint));
+        EXPECT_EQ(button->size(), QSize(40, 31));
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_GE(button->x(), previousRight);
+        if (i == groupEnds[group])
+            ++group;
+        // Each group stands left of its separator, the next one right of it.
+        if (group < 5) {
+            EXPECT_LE(button->x() + button->width(), separators[group]);
+        }
+        if (group > 0) {
+            EXPECT_GE(button->x(), separators[group - 1] + 4);
+        }
+        previousRight = button->x() + button->width();
+    }
+}
+
+TEST(MainWindowLayout, ControlsSurroundTheBrowser)
+{
+    FakeProgram program;
+    TForm1 form(program.platform());
+    form.show();
+
+    EXPECT_EQ(form.size(), QSize(800, 600));
+    EXPECT_EQ(form.Panel2->geometry().height(), 38);
+    EXPECT_EQ(form.TreeView1->width(), 218);
+    EXPECT_EQ(form.TreeView1->indentation(), 19);
+    EXPECT_EQ(form.TreeView1->x(), 0);
+    EXPECT_EQ(form.WebBrowser1View->x(), 218 + 4);
+    EXPECT_EQ(form.WebBrowser1View->geometry().right(), form.Panel2->geometry().right());
+    EXPECT_EQ(form.StatusBar1->height(), 19);
+    EXPECT_EQ(form.Panel1->height(), 26);
+    EXPECT_EQ(form.Panel1->geometry().bottom(), form.centralWidget()->height() - 1);
+    EXPECT_EQ(form.StatusBar1->geometry().bottom() + 1, form.Panel1->y());
+    EXPECT_EQ(form.TreeView1->geometry().bottom() + 1, form.StatusBar1->y());
+    EXPECT_TRUE(form.Panel1->font().bold());
+    EXPECT_FALSE(form.Edit1->isVisible());
+}
+
+} // namespace
