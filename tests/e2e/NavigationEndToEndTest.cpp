@@ -8,6 +8,7 @@
 #include "ProgramFolder.h"
 #include "app/TForm1.h"
 #include "browsing/widgets/Navigation.h"
+#include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
 #include "platform/qt/RealPlatform.h"

@@ -13,14 +13,3 @@ void ProgramFolder::writeCatalogue(const std::vector<std::string> &lines) const
 {
     CatalogueFile::write(path() / "LesarDB.lrx", lines);
 }
-
-std::string catalogueLine(const char *country, const char *group, const char *title, const std::string &url)
-{
-    std::string line = country;
-    line.resize(15, ' ');
-    line += group;
-    line.resize(45, ' ');
-    line += title;
-    line.resize(75, ' ');
-    return line + url;
-}

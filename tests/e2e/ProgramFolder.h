@@ -19,6 +19,3 @@ public:
 private:
     QTemporaryDir folder_;
 };
-
-// A catalogue line from its four fields, padded to their columns.
-std::string catalogueLine(const char *country, const char *group, const char *title, const std::string &url);

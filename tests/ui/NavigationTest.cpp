@@ -50,6 +50,17 @@ public:
 
     void typeAddress(const QString &address) { form->Edit1->setText(address); }
 
+    // Shows a newspaper, follows two links and goes back once: the history stands at 3 and 2.
+    void walkToSecondOfThreePages()
+    {
+        typeAddress(QStringLiteral("http://a.example/"));
+        click("SpeedButton3");
+        for (const char *page : { "http://a.example/1", "http://a.example/2", "http://a.example/3" })
+            browser->playLoad(QString::fromLatin1(page));
+        click("SpeedButton1");
+        browser->playLoad(QStringLiteral("http://a.example/2"));
+    }
+
     FakeProgram program;
     std::unique_ptr<TForm1> form;
     FakeWebBrowser *browser = nullptr;
@@ -117,12 +128,7 @@ TEST(Navigation, ShowVariantsDifferInTheStatesTheyChange)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control);
         MainWindowDriver d;
-        d.typeAddress(QStringLiteral("http://a.example/"));
-        d.click("SpeedButton3");
-        for (const char *page : { "http://a.example/1", "http://a.example/2", "http://a.example/3" })
-            d.browser->playLoad(QString::fromLatin1(page));
-        d.click("Zurck1Seite1");
-        d.browser->playLoad(QStringLiteral("http://a.example/2"));
+        d.walkToSecondOfThreePages();
         d.click("Neustart1");
         d.form->backCommand().setEnabled(true);
         d.form->forwardCommand().setEnabled(true);
@@ -167,12 +173,7 @@ TEST(Navigation, ShowWithEmptyAddressDoesNothing)
 TEST(Navigation, FailedForwardReachesTheExceptionHandlerAndLowersTheCount)
 {
     MainWindowDriver d;
-    d.typeAddress(QStringLiteral("http://a.example/"));
-    d.click("SpeedButton3");
-    for (const char *page : { "http://a.example/1", "http://a.example/2", "http://a.example/3" })
-        d.browser->playLoad(QString::fromLatin1(page));
-    d.click("SpeedButton1");
-    d.browser->playLoad(QStringLiteral("http://a.example/2"));
+    d.walkToSecondOfThreePages();
     d.browser->playLoad(QStringLiteral("http://a.example/4")); // a link: the browser drops its forward pages
     ASSERT_EQ(d.form->navigation().history.HistoryCount, 4);
     ASSERT_EQ(d.form->navigation().history.HistoryPosition, 3);
@@ -191,12 +192,7 @@ TEST(Navigation, FailedForwardReachesTheExceptionHandlerAndLowersTheCount)
 TEST(Navigation, ReloadAndStopCallTheBrowser)
 {
     MainWindowDriver d;
-    d.typeAddress(QStringLiteral("http://a.example/"));
-    d.click("SpeedButton3");
-    for (const char *page : { "http://a.example/1", "http://a.example/2", "http://a.example/3" })
-        d.browser->playLoad(QString::fromLatin1(page));
-    d.click("SpeedButton1");
-    d.browser->playLoad(QStringLiteral("http://a.example/2"));
+    d.walkToSecondOfThreePages();
 
     d.click("Neuladen1");
     EXPECT_EQ(d.browser->calls.last(), QStringLiteral("Refresh2 1"));

@@ -3,6 +3,7 @@
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "catalogue/CatalogueFile.h"
+#include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
 
 #include <QAction>
@@ -23,20 +24,10 @@ const QString MissingCatalogues = QStringLiteral(
     "Die Daten für die Lesarium fehlen! Weder LesarDB.lrx\n\rnoch LesapDB.lrx sind im Programmverzeichnis "
     "vorhanden!\n\rMit einer Neuinstallation wäre das Problem behoben.");
 
-std::string line(const char *country, const char *group, const char *title, const char *url)
-{
-    std::string text = country;
-    text.resize(15, ' ');
-    text += group;
-    text.resize(45, ' ');
-    text += title;
-    text.resize(75, ' ');
-    return text + url;
-}
-
 void writeCatalogue(const FakeProgram &program, const char *name)
 {
-    CatalogueFile::write(program.file(name), { line("Deutschland", "Berlin", "Tagesspiegel", "https://t.example/") });
+    CatalogueFile::write(
+        program.file(name), { catalogueLine("Deutschland", "Berlin", "Tagesspiegel", "https://t.example/") });
 }
 
 bool enabled(const TForm1 &form, const char *name)

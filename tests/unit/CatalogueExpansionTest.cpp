@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueExpansion.h"
 
+#include "fakes/CatalogueLines.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -15,7 +17,7 @@ std::string padded(std::string field, std::size_t width)
 
 std::string line(const char *country, const char *group, const char *title, const char *url = "")
 {
-    return padded(country, 15) + padded(group, 30) + padded(title, 30) + url;
+    return catalogueLine(country, group, title, url);
 }
 
 // Nodes as "level:text" with the padding cut off, addresses as they are.
