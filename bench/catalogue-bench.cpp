@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/LineList.h"
 #include "catalogue/widgets/CatalogueTree.h"
+#include "catalogue/widgets/CatalogueTreeView.h"
 #include "platform/Ansi.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ struct Window {
     explicit Window(const std::filesystem::path &programDirectory)
         : tree(&TreeView1, ListBox1, ListBox2, programDirectory, pictures(), host)
     {
+        setUpCatalogueTreeView(&TreeView1);
         TreeView1.resize(218, 500);
         TreeView1.show();
     }
@@ -162,11 +164,16 @@ void measure(int size)
 
     Window window(programDirectory);
     window.tree.LoadCatalogue();
+    // Opened nodes, as the user sees them: their rebuilt children are laid out and painted.
     QTreeWidgetItem *country = window.TreeView1.topLevelItem(0);
+    window.tree.TreeView1Expanding(country);
+    country->setExpanded(true);
     std::vector<double> countryExpansions;
     for (int run = 0; run < Runs; ++run)
         countryExpansions.push_back(timed([&] { window.tree.TreeView1Expanding(country); }));
     QTreeWidgetItem *group = country->child(country->childCount() / 2);
+    window.tree.TreeView1Expanding(group);
+    group->setExpanded(true);
     std::vector<double> groupExpansions;
     for (int run = 0; run < Runs; ++run)
         groupExpansions.push_back(timed([&] { window.tree.TreeView1Expanding(group); }));

@@ -9,10 +9,10 @@
 #include "Splitter.h"
 #include "TSplashScreen.h"
 #include "browsing/widgets/Navigation.h"
+#include "catalogue/widgets/CatalogueTreeView.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,18 +83,7 @@ void TForm1::buildWindow()
     buildMainToolBar(surface_, *this);
 
     TreeView1 = new QTreeWidget(surface_);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setCursor(Qt::PointingHandCursor);
-    TreeView1->setFont(windowFont(10));
-    TreeView1->setIndentation(19);
-    TreeView1->setIconSize(QSize(16, 16));
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TreeView1->setExpandsOnDoubleClick(true);
-    // Node texts are padded fields: show them whole and scroll sideways rather than cut them short.
-    TreeView1->setTextElideMode(Qt::ElideNone);
-    TreeView1->header()->setStretchLastSection(false);
-    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setUpCatalogueTreeView(TreeView1);
 
     Splitter1 = new Splitter(surface_);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));

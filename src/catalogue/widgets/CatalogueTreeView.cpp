@@ -1,0 +1,24 @@
+#include "CatalogueTreeView.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+void setUpCatalogueTreeView(QTreeWidget *TreeView1)
+{
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setCursor(Qt::PointingHandCursor);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10);
+    TreeView1->setFont(font);
+    TreeView1->setIndentation(19);
+    TreeView1->setIconSize(QSize(16, 16));
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setExpandsOnDoubleClick(true);
+    // Node texts are padded fields: show them whole and scroll sideways rather than cut them short.
+    TreeView1->setTextElideMode(Qt::ElideNone);
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}

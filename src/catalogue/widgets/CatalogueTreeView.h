@@ -1,0 +1,6 @@
+#pragma once
+// The look and behaviour of the catalogue's tree widget, shared by the main window and the benchmark.
+
+class QTreeWidget;
+
+void setUpCatalogueTreeView(QTreeWidget *TreeView1);
