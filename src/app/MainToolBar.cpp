@@ -64,20 +64,20 @@ constexpr std::array<int, 18> ButtonLeft
     = { 4, 44, 84, 124, 164, 204, 256, 296, 336, 376, 416, 456, 512, 552, 600, 648, 698, 738 };
 constexpr std::array<int, 5> SeparatorLeft = { 248, 504, 594, 642, 690 };
 
-QToolButton *makeButton(QWidget *panel, const ButtonSpec &spec, int left)
+QToolButton *makeButton(QWidget *panel, const ButtonSpec &design, int left)
 {
     auto *button = new QToolButton(panel);
-    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(left, ButtonTop, ButtonWidth, ButtonHeight);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(Pictures::themed(spec.themeIcon, spec.fallbackIcon));
+    button->setIcon(Pictures::themed(design.themeIcon, design.fallbackIcon));
     button->setIconSize(QSize(22, 22));
-    const QString hint = QString::fromUtf8(spec.hint);
+    const QString hint = QString::fromUtf8(design.hint);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setEnabled(spec.enabledInDesign);
+    button->setEnabled(design.enabledInDesign);
     return button;
 }
 
