@@ -9,7 +9,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESARIUM_WERROR
 cmake --build build
 cmake --build build --target check-format
 
-display=:$((90 + RANDOM % 100))
+number=$((90 + RANDOM % 100))
+while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+display=:$number
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
