@@ -51,6 +51,9 @@ TForm1::TForm1(Platform platform, QWidget *parent)
 TForm1::~TForm1()
 {
     FormDestroy();
+    // The controls outlive this object's own members; their last signals must not reach the handlers.
+    TreeView1->disconnect(this);
+    Edit1->disconnect(this);
 }
 
 void TForm1::guard(const std::function<void()> &body)
