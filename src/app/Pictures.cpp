@@ -4,6 +4,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+// The pictures built into the windows library; a static library's resources must be registered by hand.
+static void registerBuiltInPictures()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace {
 
 QPixmap blank16()
@@ -90,6 +96,7 @@ QIcon treePicture(int index)
 
 QPixmap titlePicture()
 {
+    registerBuiltInPictures();
     return QPixmap(QStringLiteral(":/lesarium/title.png"));
 }
 

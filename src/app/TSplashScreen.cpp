@@ -3,8 +3,18 @@
 #include "Pictures.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+namespace {
+
+// How long to wait at most for the window system to put the picture on screen.
+constexpr int ExposeWaitMs = 1000;
+
+} // namespace
 
 TSplashScreen::TSplashScreen()
     : QSplashScreen(Pictures::titlePicture())
@@ -17,7 +27,13 @@ void TSplashScreen::showAndPaint()
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     show();
+    // The caller blocks the thread next, so the window must be mapped and painted before it returns.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < ExposeWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
     repaint();
-    // Let the window system map the window so the picture is on screen during the wait.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,6 +1,7 @@
 // The main window as it is laid out: menus with their items in order, tool buttons in their groups with
 // their hints, the separators, and the controls around the browser.
 
+#include "app/Pictures.h"
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
 
@@ -131,6 +132,13 @@ TEST(MainWindowLayout, ControlsSurroundTheBrowser)
     EXPECT_EQ(form.TreeView1->geometry().bottom() + 1, form.StatusBar1->y());
     EXPECT_TRUE(form.Panel1->font().bold());
     EXPECT_FALSE(form.Edit1->isVisible());
+}
+
+TEST(MainWindowLayout, PicturesAreThereInTheirSizes)
+{
+    EXPECT_EQ(Pictures::titlePicture().size(), QSize(320, 150));
+    for (int index : { 0, 1, 2 })
+        EXPECT_FALSE(Pictures::treePicture(index).pixmap(16, 16).isNull()) << index;
 }
 
 } // namespace
