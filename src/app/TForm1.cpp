@@ -6,6 +6,7 @@
 #include "MainMenu.h"
 #include "MainToolBar.h"
 #include "Pictures.h"
+#include "ProgramFont.h"
 #include "Splitter.h"
 #include "TSplashScreen.h"
 #include "browsing/widgets/Navigation.h"
@@ -27,15 +28,6 @@ namespace {
 
 const QString NoNewspaperSelected = QStringLiteral("Keine Zeitung ausgewählt...");
 constexpr int SplashMilliseconds = 3000;
-
-QFont windowFont(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -74,7 +66,7 @@ void TForm1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lesarium 1.5"));
-    setFont(windowFont(14));
+    setFont(programFont(14));
     buildMainMenu(menuBar(), *this);
 
     surface_ = new FormSurface(this);
@@ -104,7 +96,7 @@ void TForm1::buildWindow()
 
     Panel1 = new QLabel(surface_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFont(windowFont(15, true));
+    Panel1->setFont(programFont(15, true));
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setIndent(4);

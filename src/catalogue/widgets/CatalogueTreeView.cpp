@@ -1,6 +1,7 @@
 #include "CatalogueTreeView.h"
 
-#include <QFont>
+#include "app/ProgramFont.h"
+
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -9,10 +10,7 @@ void setUpCatalogueTreeView(QTreeWidget *TreeView1)
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setCursor(Qt::PointingHandCursor);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    TreeView1->setFont(font);
+    TreeView1->setFont(programFont(10));
     TreeView1->setIndentation(19);
     TreeView1->setIconSize(QSize(16, 16));
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
