@@ -1,6 +1,7 @@
 #include "MainToolBar.h"
 
 #include "Pictures.h"
+#include "ToolButtonLook.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -69,13 +70,11 @@ QToolButton *makeButton(QWidget *panel, const ButtonSpec &design, int left)
     auto *button = new QToolButton(panel);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(left, ButtonTop, ButtonWidth, ButtonHeight);
-    button->setAutoRaise(true);
+    setRaisedLook(button, false);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(Pictures::themed(design.themeIcon, design.fallbackIcon));
     button->setIconSize(QSize(22, 22));
-    const QString hint = QString::fromUtf8(design.hint);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    setHint(button, QString::fromUtf8(design.hint));
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(design.enabledInDesign);
     return button;

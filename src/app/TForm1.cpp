@@ -260,6 +260,11 @@ void TForm1::FormShow()
         browser_->Navigate(QString::fromStdString(startPicture.string()));
     WebBrowser1View->setFocus();
     tree_->LoadCatalogue();
+    resetPathText();
+}
+
+void TForm1::resetPathText()
+{
     Panel1->setText(NoNewspaperSelected);
 }
 

@@ -56,6 +56,9 @@ public:
     CommandPair offlineSearchCommand() const { return { SpeedButton17, SucheninDownloadseiten1 }; }
     CommandPair offlineReadingCommand() const { return { SpeedButton8, Offlineseitenlesen1 }; }
 
+    // Panel1 without a chosen newspaper: "Keine Zeitung ausgewählt...".
+    void resetPathText();
+
     void FormCreate();
     void FormShow();
     void FormPaint(QPainter &canvas);

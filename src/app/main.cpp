@@ -4,7 +4,6 @@
 #include "app/Skin.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/RealPlatform.h"
-#include "platform/qt/WebEngineSetup.h"
 
 #include <QApplication>
 
@@ -12,7 +11,6 @@ int main(int argc, char **argv)
 {
     // The embedded browser shares its rendering contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    prepareWebEngine();
     QApplication application(argc, argv);
     installGermanTranslations(application);
     applySkin(application);

@@ -1,6 +1,7 @@
 #include "Navigation.h"
 
 #include "app/TForm1.h"
+#include "app/ToolButtonLook.h"
 #include "browsing/AddressRule.h"
 #include "platform/DialUp.h"
 #include "platform/WebBrowser.h"
@@ -16,16 +17,8 @@ namespace {
 const QString Searching = QStringLiteral("Suchen ... suchen ... suchen ...");
 const QString Found = QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ...");
 const QString Complete = QStringLiteral("Seite ist komplett geladen!");
-const QString NoNewspaperSelected = QStringLiteral("Keine Zeitung ausgewählt...");
 const QString LinkListHint = QStringLiteral("Alle Links der aktuell angezeigten Seite anlisten...");
 const QString MailListHint = QStringLiteral("Alle Emailadressen der aktuell angezeigten Seite anlisten...");
-
-void setClosedLook(QToolButton *button, const QString &hint)
-{
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    button->setAutoRaise(true);
-}
 
 void collapseAll(QTreeWidgetItem *node)
 {
@@ -101,9 +94,11 @@ void Navigation::restart(RestartVariant variant)
     form_.downloadCommand().setEnabled(false);
     form_.copyCommand().setEnabled(false);
     form_.printCommand().setEnabled(false);
-    setClosedLook(form_.SpeedButton13, LinkListHint);
+    setHint(form_.SpeedButton13, LinkListHint);
+    setRaisedLook(form_.SpeedButton13, false);
     form_.linkListCommand().setEnabled(false);
-    setClosedLook(form_.SpeedButton14, MailListHint);
+    setHint(form_.SpeedButton14, MailListHint);
+    setRaisedLook(form_.SpeedButton14, false);
     form_.mailListCommand().setEnabled(false);
     form_.ConnectionOpenedFlag = false;
     browser_.setRegisterAsBrowser(true);
@@ -112,7 +107,7 @@ void Navigation::restart(RestartVariant variant)
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         collapseAll(tree->topLevelItem(i));
     tree->viewport()->update();
-    form_.Panel1->setText(NoNewspaperSelected);
+    form_.resetPathText();
 }
 
 void Navigation::addressChanged()

@@ -52,8 +52,7 @@ QString trimBlanks(const QString &text)
 
 std::string_view rawText(const QTreeWidgetItem *node, QByteArray &storage)
 {
-    const QVariant raw = node->data(0, CatalogueTree::RawTextRole);
-    storage = raw.isValid() ? raw.toByteArray() : QByteArray::fromStdString(Ansi::fromUnicode(node->text(0)));
+    storage = node->data(0, CatalogueTree::RawTextRole).toByteArray();
     return std::string_view(storage.constData(), static_cast<std::size_t>(storage.size()));
 }
 
