@@ -12,6 +12,7 @@
 #include "platform/qt/RealPlatform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -32,6 +33,11 @@ const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 // Open to the table's actions, which act on the fixture.
 class PageStatesEndToEnd : public testing::Test {
 public:
+    explicit PageStatesEndToEnd(std::vector<std::string> programFiles = { "LRhlp1.exe", "LRhlp2.exe" })
+        : folder_(programFiles)
+    {
+    }
+
     void SetUp() override
     {
         server_.setPage("/zeitung",
@@ -100,7 +106,7 @@ public:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
+    ProgramFolder folder_;
     FakeProgram fakes_;
     std::unique_ptr<TForm1> form_;
     QStringList statuses_;
@@ -220,13 +226,25 @@ TEST_F(PageStatesEndToEnd, FramesMailLinksReloadAndStopLeaveTheStatesOfTheirPage
     }
 }
 
-TEST_F(PageStatesEndToEnd, TheFirstShowFocusesTheBrowserAndNoLink)
+// With the start picture in the program folder, the first newspaper replaces a local page: the engine
+// swaps its widget, and the focus must stay a plain focus of the browser, not move on as by Tab.
+class FirstShowEndToEnd : public PageStatesEndToEnd {
+public:
+    FirstShowEndToEnd()
+        : PageStatesEndToEnd({ "LRhlp1.exe", "LRhlp2.exe", "erde.jpg" })
+    {
+    }
+};
+
+TEST_F(FirstShowEndToEnd, TheFirstShowAfterTheStartPictureFocusesTheBrowserAndNoLink)
 {
+    ASSERT_TRUE(waitUntil([&] { return statusIs(Complete); }));
     showPage("/zeitung");
     settle(500);
-    QWidget *focus = form_->focusWidget();
-    EXPECT_TRUE(focus == form_->WebBrowser1View || form_->WebBrowser1View->isAncestorOf(focus));
-    EXPECT_EQ(evaluateInPage(form_->WebBrowser1View, "document.activeElement.tagName").toString(), "BODY");
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && form_->WebBrowser1View->isAncestorOf(focus));
+    EXPECT_EQ(
+        evaluateInPage(form_->WebBrowser1View, "document.activeElement.tagName").toString().toStdString(), "BODY");
 }
 
 } // namespace

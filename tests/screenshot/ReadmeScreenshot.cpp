@@ -75,8 +75,10 @@ bool photograph(const QUrl &page, const QString &output)
         return failed("no node Beispielzeitung");
     tree->setCurrentItem(paper);
     form->SpeedButton3Click();
+    // The tree's choice already wrote the address; the page counts once it has completed.
     if (!waitUntil([form, page] {
-            return form->StatusBar1->currentMessage() == Loaded && form->Edit1->text() == page.toString();
+            return form->StatusBar1->currentMessage() == Loaded && form->navigation().history.HistoryCount == 1
+                && form->Edit1->text() == page.toString();
         }))
         return failed("the sample page did not load");
     settle(1500); // let the page paint completely before the picture is taken

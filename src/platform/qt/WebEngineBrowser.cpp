@@ -1,5 +1,6 @@
 #include "WebEngineBrowser.h"
 
+#include "BrowserFocusKeeper.h"
 #include "BrowserPage.h"
 #include "OfflineRequestInterceptor.h"
 #include "PagePrinter.h"
@@ -61,6 +62,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
     page_ = std::make_unique<BrowserPage>(profile_.get(), nullptr);
     view_ = new QWebEngineView(parent);
     view_->setPage(page_.get());
+    new BrowserFocusKeeper(view_);
     document_ = std::make_unique<WebEngineDocument>(page_.get(), view_);
     printer_ = std::make_unique<PagePrinter>(view_);
     connect(printer_.get(), &PagePrinter::finished, this, &WebEngineBrowser::printFinished);
