@@ -3,6 +3,7 @@
 // sorted, and turned into tree levels as the catalogue tree does. Any disagreement aborts.
 
 #include "FuzzCheck.h"
+#include "FuzzFiles.h"
 #include "catalogue/CatalogueExpansion.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/CatalogueRecord.h"
@@ -12,13 +13,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,52 +53,6 @@ std::vector<std::string> referenceLines(std::string_view bytes)
         lines.push_back(line);
     }
     return lines;
-}
-
-// One file in memory for every input, reached by a path as the program reaches its catalogue.
-class MemoryFile {
-public:
-    MemoryFile()
-        : fd_(memfd_create("catalogue", 0))
-        , path_("/proc/self/fd/" + std::to_string(fd_))
-    {
-        fuzzCheck(fd_ >= 0, "a file in memory can be made");
-    }
-
-    const std::filesystem::path &holding(std::string_view bytes) const
-    {
-        fuzzCheck(ftruncate(fd_, 0) == 0, "the file in memory can be emptied");
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t written = pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-            fuzzCheck(written > 0, "the file in memory can be written");
-            done += static_cast<std::size_t>(written);
-        }
-        return path_;
-    }
-
-private:
-    int fd_;
-    std::filesystem::path path_;
-};
-
-// A folder of this process for the written catalogue, in memory where the system offers it; removed at exit.
-const std::filesystem::path &workFolder()
-{
-    static const std::filesystem::path folder = [] {
-        std::error_code error;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
-            ? std::filesystem::path("/dev/shm")
-            : std::filesystem::temp_directory_path();
-        const std::filesystem::path made = base / ("lesarium-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(made);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(workFolder(), ignored);
-        });
-        return made;
-    }();
-    return folder;
 }
 
 void checkLines(std::string_view bytes, const std::vector<std::string> &lines)
@@ -168,7 +120,7 @@ void checkExpansion(const std::vector<std::string> &lines)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const MemoryFile file;
+    static const MemoryFile file("catalogue");
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const std::vector<std::string> lines = CatalogueFile::read(file.holding(bytes));
     checkLines(bytes, lines);
