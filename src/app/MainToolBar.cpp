@@ -1,7 +1,7 @@
 #include "MainToolBar.h"
 
 #include "Pictures.h"
-#include "ToolButtonLook.h"
+#include "widgets/ToolButtonLook.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -11,7 +11,6 @@
 #include "TAboutBox.h"
 #include "TForm7.h"
 #include "TSplashScreen.h"
-#include "ToolButtonLook.h"
 #include "browsing/widgets/Navigation.h"
 #include "catalogue/widgets/CatalogueTreeView.h"
 #include "catalogue/widgets/TForm2.h"
@@ -22,6 +21,7 @@
 #include "tools/widgets/PageList.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
+#include "widgets/ToolButtonLook.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,8 +44,6 @@
 namespace {
 
 const QString NoNewspaperSelected = QStringLiteral("Keine Zeitung ausgewählt...");
-const QString LinkListHint = QStringLiteral("Alle Links der aktuell angezeigten Seite anlisten...");
-const QString MailListHint = QStringLiteral("Alle Emailadressen der aktuell angezeigten Seite anlisten...");
 constexpr int SplashMilliseconds = 3000;
 
 } // namespace
@@ -742,12 +740,11 @@ void TForm1::setConnectionOpened(bool opened)
     ConnectionOpenedFlag = opened;
 }
 
+// The list windows may stay open; their buttons look closed again.
 void TForm1::closeListButtons()
 {
-    setHint(SpeedButton13, LinkListHint);
-    setRaisedLook(SpeedButton13, false);
-    setHint(SpeedButton14, MailListHint);
-    setRaisedLook(SpeedButton14, false);
+    setListButton(PageListHost::Command::Links, false, PageList::linkTexts().openHint);
+    setListButton(PageListHost::Command::Addresses, false, PageList::addressTexts().openHint);
 }
 
 // Node by node, so that each closed node's collapse handler runs.

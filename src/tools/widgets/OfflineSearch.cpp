@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/WebBrowser.h"
 #include "tools/StoreSearch.h"
+#include "widgets/ToolButtonLook.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -33,17 +34,6 @@ public:
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
-
-void setHint(QToolButton *button, const QString &hint)
-{
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-}
-
-void setRaisedLook(QToolButton *button, bool raised)
-{
-    button->setAutoRaise(!raised);
-}
 
 } // namespace
 

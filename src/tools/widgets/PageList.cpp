@@ -14,24 +14,32 @@ const QString OpenedMessage = QStringLiteral("Erneutes Anklicken des oben liegen
 
 } // namespace
 
-std::unique_ptr<PageList> PageList::forLinks(TForm6 &Form6, WebBrowser &browser, PageListHost &host)
+PageList::Texts PageList::linkTexts()
 {
-    Texts texts { QStringLiteral("Alle Links der aktuell angezeigten Seite anlisten..."),
+    return { QStringLiteral("Alle Links der aktuell angezeigten Seite anlisten..."),
         QStringLiteral("Schließen der Link-Liste..."),
         QStringLiteral("Keine verwertbaren Links auf der aktuellen Seite...") };
+}
+
+PageList::Texts PageList::addressTexts()
+{
+    return { QStringLiteral("Alle Emailadressen der aktuell angezeigten Seite anlisten..."),
+        QStringLiteral("Schließen der Email-Liste..."),
+        QStringLiteral("Keine verwertbaren Adressen auf der aktuellen Seite...") };
+}
+
+std::unique_ptr<PageList> PageList::forLinks(TForm6 &Form6, WebBrowser &browser, PageListHost &host)
+{
     auto list = std::make_unique<PageList>(
-        PageListHost::Command::Links, std::move(texts), LinkFilters::isWebLink, Form6, browser, host);
+        PageListHost::Command::Links, linkTexts(), LinkFilters::isWebLink, Form6, browser, host);
     list->openEntry = [&browser](const QString &entry) { browser.Navigate(entry); };
     return list;
 }
 
 std::unique_ptr<PageList> PageList::forAddresses(TForm5 &Form5, WebBrowser &browser, Shell &shell, PageListHost &host)
 {
-    Texts texts { QStringLiteral("Alle Emailadressen der aktuell angezeigten Seite anlisten..."),
-        QStringLiteral("Schließen der Email-Liste..."),
-        QStringLiteral("Keine verwertbaren Adressen auf der aktuellen Seite...") };
     auto list = std::make_unique<PageList>(
-        PageListHost::Command::Addresses, std::move(texts), LinkFilters::isMailEntry, Form5, browser, host);
+        PageListHost::Command::Addresses, addressTexts(), LinkFilters::isMailEntry, Form5, browser, host);
     list->openEntry = [&shell](const QString &entry) {
         if (LinkFilters::mayStartMailProgram(entry))
             shell.openAddress(entry);

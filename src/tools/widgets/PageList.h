@@ -33,6 +33,8 @@ public:
         QString closeHint;
         QString emptyMessage;
     };
+    static Texts linkTexts();
+    static Texts addressTexts();
 
     PageList(PageListHost::Command command, Texts texts, std::function<bool(const QString &)> takes,
         PageListWindow &window, WebBrowser &browser, PageListHost &host);
