@@ -80,4 +80,17 @@ QString expected(std::initializer_list<const char *> groups)
     return ordered.join(u' ');
 }
 
+void click(const QWidget &form, const char *control)
+{
+    if (auto *button = form.findChild<QToolButton *>(QString::fromLatin1(control))) {
+        ASSERT_TRUE(button->isEnabled()) << control;
+        button->click();
+        return;
+    }
+    auto *action = form.findChild<QAction *>(QString::fromLatin1(control));
+    ASSERT_NE(action, nullptr) << control;
+    ASSERT_TRUE(action->isEnabled()) << control;
+    action->trigger();
+}
+
 } // namespace CommandStates

@@ -17,6 +17,10 @@ QString enabled(const QWidget &form);
 // The same order for a chosen set of names, given as space-separated groups.
 QString expected(std::initializer_list<const char *> groups);
 
+// Uses the tool button or menu action of that object name as a user would; fails the test when there is
+// none or it is disabled (a user reaches only enabled controls).
+void click(const QWidget &form, const char *control);
+
 // Download, print, copy, the two lists and search on the page.
 inline constexpr const char *PageTools = "download print copy links mails find";
 

@@ -35,19 +35,7 @@ public:
 
     QString enabledCommands() const { return CommandStates::enabled(*form); }
 
-    void click(const char *control)
-    {
-        // A user reaches only enabled controls.
-        if (auto *button = form->findChild<QToolButton *>(QString::fromLatin1(control))) {
-            ASSERT_TRUE(button->isEnabled()) << control;
-            button->click();
-            return;
-        }
-        auto *action = form->findChild<QAction *>(QString::fromLatin1(control));
-        ASSERT_NE(action, nullptr) << control;
-        ASSERT_TRUE(action->isEnabled()) << control;
-        action->trigger();
-    }
+    void click(const char *control) const { CommandStates::click(*form, control); }
 
     void typeAddress(const QString &address) { form->Edit1->setText(address); }
 

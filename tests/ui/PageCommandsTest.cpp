@@ -36,18 +36,7 @@ public:
         program.dialogs->messages.clear(); // the start-up's word about the missing catalogue
     }
 
-    void click(const char *control) const
-    {
-        if (auto *button = form->findChild<QToolButton *>(QString::fromLatin1(control))) {
-            ASSERT_TRUE(button->isEnabled()) << control;
-            button->click();
-            return;
-        }
-        auto *action = form->findChild<QAction *>(QString::fromLatin1(control));
-        ASSERT_NE(action, nullptr) << control;
-        ASSERT_TRUE(action->isEnabled()) << control;
-        action->trigger();
-    }
+    void click(const char *control) const { CommandStates::click(*form, control); }
 
     // A pending move is what the exception handler repairs: its being cleared shows that the handler ran.
     void armExceptionWitness() const { form->navigation().history.PendingMove = PageHistory::Move::Back; }
