@@ -7,12 +7,12 @@
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
 #include "ProgramFolder.h"
+#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "browsing/widgets/Navigation.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
-#include "platform/qt/RealPlatform.h"
 
 #include <QAction>
 #include <QLabel>
@@ -47,11 +47,7 @@ protected:
         folder_.writeCatalogue({ catalogueLine("Testland", "Nord", "Tagesblatt", url("/paper").toStdString()),
             catalogueLine("Testland", "Nord", "Abendpost", url("/b").toStdString()) });
 
-        Platform platform = makeRealPlatform();
-        platform.programDirectory = folder_.path();
-        platform.dialogs = fakes_.dialogs;
-        platform.dialUp = fakes_.dialUp;
-        platform.clock = fakes_.clock;
+        Platform platform = realBrowserPlatform(fakes_, folder_.path());
         form_ = std::make_unique<TForm1>(platform);
         form_->show();
         form_->activateWindow();

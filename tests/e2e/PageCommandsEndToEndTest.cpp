@@ -5,11 +5,11 @@
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "ProgramFolder.h"
+#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "browsing/widgets/Navigation.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
-#include "platform/qt/RealPlatform.h"
 #include "platform/qt/WebEngineBrowser.h"
 
 #include <QApplication>
@@ -71,11 +71,7 @@ protected:
     {
         server_.setPage("/paper", paperPage);
         folder_.writeCatalogue({ catalogueLine("Testland", "Nord", "Tagesblatt", url().toStdString()) });
-        Platform platform = makeRealPlatform();
-        platform.programDirectory = folder_.path();
-        platform.dialogs = fakes_.dialogs;
-        platform.dialUp = fakes_.dialUp;
-        platform.clock = fakes_.clock;
+        Platform platform = realBrowserPlatform(fakes_, folder_.path());
         platform.createBrowser = [this](QWidget *parent) {
             auto browser = std::make_unique<WebEngineBrowser>(parent);
             browser_ = browser.get();

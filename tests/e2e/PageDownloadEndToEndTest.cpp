@@ -6,12 +6,12 @@
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
 #include "ProgramFolder.h"
+#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
 #include "platform/qt/GermanTranslations.h"
-#include "platform/qt/RealPlatform.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -84,11 +84,7 @@ protected:
         folder_.writeCatalogue(
             { catalogueLine("Testland", "Nord", "Tagesblatt", server_.url("/paper").toString().toStdString()) });
 
-        Platform platform = makeRealPlatform();
-        platform.programDirectory = folder_.path();
-        platform.dialogs = fakes_.dialogs;
-        platform.dialUp = fakes_.dialUp;
-        platform.clock = fakes_.clock;
+        Platform platform = realBrowserPlatform(fakes_, folder_.path());
         fakes_.clock->date = QDate::currentDate();
         form_ = std::make_unique<TForm1>(platform);
         form_->show();

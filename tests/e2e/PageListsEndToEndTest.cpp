@@ -5,10 +5,10 @@
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "ProgramFolder.h"
+#include "RealBrowserPlatform.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
-#include "platform/qt/RealPlatform.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
 
@@ -37,12 +37,7 @@ protected:
             " <map name='karte'><area href='/b' shape='rect' coords='0,0,5,5'></map></body></html>");
         server_.setPage("/b", "<html><body><h1>Seite B</h1><a href='/paper'>zurueck</a></body></html>");
 
-        Platform platform = makeRealPlatform();
-        platform.programDirectory = folder_.path();
-        platform.dialogs = fakes_.dialogs;
-        platform.dialUp = fakes_.dialUp;
-        platform.clock = fakes_.clock;
-        platform.shell = fakes_.shell;
+        Platform platform = realBrowserPlatform(fakes_, folder_.path());
         windows_ = std::make_unique<ProgramWindows>(platform);
         form().show();
         form().activateWindow();

@@ -6,10 +6,10 @@
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
 #include "ProgramFolder.h"
+#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
-#include "platform/qt/RealPlatform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,12 +78,7 @@ public:
         late.delayMs = 2000;
         server_.setResource("/spaet", late);
 
-        Platform platform = makeRealPlatform();
-        platform.programDirectory = folder_.path();
-        platform.dialogs = fakes_.dialogs;
-        platform.dialUp = fakes_.dialUp;
-        platform.clock = fakes_.clock;
-        platform.shell = fakes_.shell;
+        Platform platform = realBrowserPlatform(fakes_, folder_.path());
         form_ = std::make_unique<TForm1>(platform);
         QObject::connect(form_->StatusBar1, &QStatusBar::messageChanged, form_.get(),
             [this](const QString &text) { statuses_ << text; });
