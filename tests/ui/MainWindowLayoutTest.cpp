@@ -2,11 +2,20 @@
 // their hints, the separators, and the controls around the browser.
 
 #include "app/Pictures.h"
+#include "app/ProgramWindows.h"
+#include "app/TAboutBox.h"
 #include "app/TForm1.h"
+#include "app/TForm7.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/widgets/TForm2.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
+#include "tools/widgets/TForm5.h"
+#include "tools/widgets/TForm6.h"
+#include "tools/widgets/TForm8.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +176,34 @@ TEST(MainWindowLayout, PicturesAreThereInTheirSizes)
     EXPECT_EQ(Pictures::titlePicture().size(), QSize(320, 150));
     for (int index : { 0, 1, 2 })
         EXPECT_FALSE(Pictures::treePicture(index).pixmap(16, 16).isNull()) << index;
+}
+
+// The controls of the window a user can reach that a screen reader could not speak: without an accessible
+// name, or for a button also without a caption.
+QStringList unnamedControls(QWidget &window)
+{
+    QStringList unnamed;
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        const bool reachable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QAbstractItemView *>(control)
+            || qobject_cast<QLineEdit *>(control);
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        const bool named = !control->accessibleName().isEmpty() || (button && !button->text().isEmpty());
+        if (reachable && control->isVisibleTo(&window) && !named)
+            unnamed << window.objectName() + u'.' + control->objectName();
+    }
+    return unnamed;
+}
+
+TEST(MainWindowLayout, EveryControlTheUserReachesHasASpokenName)
+{
+    FakeProgram program;
+    const ProgramWindows windows(program.platform());
+    QWidget *const all[] = { &windows.Form1(), &windows.Form2(), &windows.AboutBox(), &windows.Form6(),
+        &windows.Form5(), &windows.Form7(), &windows.Form8() };
+    QStringList unnamed;
+    for (QWidget *window : all)
+        unnamed << unnamedControls(*window);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u' ').toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 void setUpCatalogueTreeView(QTreeWidget *TreeView1, const QFont &font)
 {
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setAccessibleName(QStringLiteral("Zeitungsverzeichnis"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setCursor(Qt::PointingHandCursor);
     TreeView1->setFont(font);
