@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr unsigned WriteOverrides = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH) | (1U << CAP_FOWNER);
+constexpr unsigned FileOverrides = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH) | (1U << CAP_FOWNER);
 
 struct Capabilities {
     __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
@@ -29,33 +29,48 @@ bool setEffective(unsigned effective)
     return syscall(SYS_capset, &caps.header, caps.data) == 0;
 }
 
+std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> foldersBelow(const std::filesystem::path &folder)
+{
+    std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> modes;
+    modes.emplace_back(folder, std::filesystem::status(folder).permissions());
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_directory() && !entry.is_symlink())
+            modes.emplace_back(entry.path(), entry.status().permissions());
+    }
+    return modes;
+}
+
 } // namespace
 
+WithoutFileOverrides::WithoutFileOverrides()
+{
+    Capabilities caps;
+    if (readCapabilities(caps) && (caps.data[0].effective & FileOverrides) != 0) {
+        savedEffective_ = caps.data[0].effective;
+        dropped_ = setEffective(savedEffective_ & ~FileOverrides);
+    }
+}
+
+WithoutFileOverrides::~WithoutFileOverrides()
+{
+    if (dropped_)
+        setEffective(savedEffective_);
+}
+
+// The folders belong to the test's own user, which may change their modes without the overrides.
 ReadOnlyFolder::ReadOnlyFolder(std::filesystem::path folder)
     : folder_(std::move(folder))
+    , modes_(foldersBelow(folder_))
 {
     using std::filesystem::perms;
-    modes_.emplace_back(folder_, std::filesystem::status(folder_).permissions());
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder_)) {
-        if (entry.is_directory() && !entry.is_symlink())
-            modes_.emplace_back(entry.path(), entry.status().permissions());
-    }
-    for (const auto &[path, mode] : modes_) {
-        std::filesystem::permissions(path,
-            perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec | perms::others_read
-                | perms::others_exec);
-    }
-    Capabilities caps;
-    if (readCapabilities(caps) && (caps.data[0].effective & WriteOverrides) != 0) {
-        savedEffective_ = caps.data[0].effective;
-        capabilitiesDropped_ = setEffective(savedEffective_ & ~WriteOverrides);
-    }
+    const perms readOnly = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec
+        | perms::others_read | perms::others_exec;
+    for (const auto &[path, mode] : modes_)
+        std::filesystem::permissions(path, readOnly);
 }
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
-    if (capabilitiesDropped_)
-        setEffective(savedEffective_);
     std::error_code ignored;
     for (const auto &[path, mode] : modes_)
         std::filesystem::permissions(path, mode, ignored);
