@@ -6,10 +6,9 @@
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
 #include "ProgramFolder.h"
+#include "RealBrowserPlatform.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
-#include "fakes/FakePlatform.h"
-#include "platform/qt/RealPlatform.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
 
@@ -89,13 +88,7 @@ protected:
             "<html><head><title>" + QString(TitleLength, QChar(0x6F22)).toUtf8()
                 + "</title></head><body><h1>Langer Titel</h1></body></html>");
 
-        Platform platform = makeRealPlatform();
-        platform.programDirectory = folder_.path();
-        platform.dialogs = fakes_.dialogs;
-        platform.dialUp = fakes_.dialUp;
-        platform.clock = fakes_.clock;
-        platform.shell = fakes_.shell;
-        windows_ = std::make_unique<ProgramWindows>(platform);
+        windows_ = std::make_unique<ProgramWindows>(realBrowserPlatform(fakes_, folder_.path()));
         form().show();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
