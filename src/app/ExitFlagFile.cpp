@@ -2,13 +2,31 @@
 
 #include "platform/InOutError.h"
 
-#include <fstream>
+#include <cstdio>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#define fsync _commit
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
 std::filesystem::path flagPath(const std::filesystem::path &programDirectory)
 {
     return programDirectory / "Lesar.lr1";
+}
+
+// Writes the content into a new file, forced onto the disk; false when any step fails.
+bool writeNewFile(const std::filesystem::path &path, char content)
+{
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fputc(content, file) != EOF && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    return std::fclose(file) == 0 && written;
 }
 
 } // namespace
@@ -25,12 +43,18 @@ bool exists(const std::filesystem::path &programDirectory)
 void write(const std::filesystem::path &programDirectory)
 {
     const std::filesystem::path path = flagPath(programDirectory);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out)
-        out << 'X';
-    out.close();
-    if (!out)
+    std::filesystem::path partial = path;
+    partial += ".tmp";
+    std::error_code error;
+    if (writeNewFile(partial, 'X'))
+        std::filesystem::rename(partial, path, error);
+    else
+        error = std::make_error_code(std::errc::io_error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
         throw InOutError("cannot write " + path.string());
+    }
 }
 
 } // namespace ExitFlagFile

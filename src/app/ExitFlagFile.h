@@ -8,8 +8,9 @@ namespace ExitFlagFile {
 // True when a file of that name exists; a directory of that name is no flag file.
 bool exists(const std::filesystem::path &programDirectory);
 
-// Creates the file, replacing one of that name, with the single character "X". Throws InOutError when the
-// file cannot be written (a read-only folder, a directory in the way).
+// Creates the file, replacing one of that name, with the single character "X". The content goes to a new
+// file first, which is then renamed over the old one, so a failure leaves a file of that name as it was.
+// Throws InOutError when the file cannot be written (a read-only folder, a directory in the way).
 void write(const std::filesystem::path &programDirectory);
 
 } // namespace ExitFlagFile

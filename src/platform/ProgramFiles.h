@@ -3,6 +3,7 @@
 // Paths stay the system's bytes throughout, so a folder whose name is no valid UTF-8 works as any other.
 
 #include <filesystem>
+#include <optional>
 
 // Declared only: plain file code includes this header without Qt's keywords.
 class QString;
@@ -13,3 +14,8 @@ bool fileExists(const std::filesystem::path &path);
 // The file: address of an absolute path; every byte that is no plain letter, digit or "/" is
 // percent-encoded, so the browser opens exactly those bytes.
 QString fileAddress(const std::filesystem::path &path);
+
+// The file on disk that a path shown as text stands for. Text cannot carry name bytes that are no valid
+// UTF-8 (they show as U+FFFD); each such part is matched against the folder's entries as they show. None when
+// nothing or more than one entry fits.
+std::optional<std::filesystem::path> nativePathOf(const QString &shownPath);

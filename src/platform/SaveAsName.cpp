@@ -3,6 +3,7 @@
 namespace {
 
 constexpr qsizetype maxNameLength = 100;
+constexpr qsizetype maxNameBytes = 200;
 
 bool fitsFileName(QChar c)
 {
@@ -14,6 +15,16 @@ bool isEndJunk(QChar c)
     return c == u' ' || c == u'.';
 }
 
+// Cuts the name to the character and byte limits, dropping a half surrogate pair at the cut.
+void cutToLimits(QString &name)
+{
+    name.truncate(maxNameLength);
+    while (name.toUtf8().size() > maxNameBytes)
+        name.chop(1);
+    if (!name.isEmpty() && name.back().isHighSurrogate())
+        name.chop(1);
+}
+
 } // namespace
 
 QString proposedSaveName(const QString &title)
@@ -21,9 +32,7 @@ QString proposedSaveName(const QString &title)
     QString name;
     for (const QChar c : title)
         name += fitsFileName(c) ? c : u'_';
-    name.truncate(maxNameLength);
-    if (!name.isEmpty() && name.back().isHighSurrogate())
-        name.chop(1);
+    cutToLimits(name);
     while (!name.isEmpty() && isEndJunk(name.front()))
         name.remove(0, 1);
     while (!name.isEmpty() && isEndJunk(name.back()))

@@ -5,7 +5,9 @@
 
 // The name proposed for a page: its title with the characters a file name cannot hold on the common file
 // systems (\ / : * ? " < > | and control characters) replaced by "_", blanks and dots trimmed at the ends,
-// at most 100 characters; "Seite" for a title that leaves nothing.
+// at most 100 characters and 200 bytes in UTF-8, never cutting a character in two; "Seite" for a title that
+// leaves nothing. The byte limit leaves room in a file system's 255-byte name for the date the download
+// types behind it and for the ending or the "_files" folder the save adds.
 QString proposedSaveName(const QString &title);
 
 // The file name with ".htm" added unless it already ends in ".htm" or ".html" (in any case).

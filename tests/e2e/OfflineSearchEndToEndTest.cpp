@@ -111,4 +111,47 @@ TEST(OfflineSearchEndToEnd, SavedPageIsFoundAndOpensOfflineFromTheResultWindow)
     form.reset();
 }
 
+// A page saved under folder and file names that are no valid UTF-8 (Latin-1 bytes) is found and opens.
+TEST(OfflineSearchEndToEnd, PageUnderANameOfNoValidUtf8OpensFromTheResultWindow)
+{
+    const ProgramFolder folder({ "LRhlp1.exe", "LRhlp2.exe", "LesarDB.lrx" });
+    const std::filesystem::path foreign = folder.path() / "offline" / "Fremd\xff\xfe";
+    std::filesystem::create_directories(foreign);
+    std::ofstream(foreign / "Zeitung\xe4.htm", std::ios::binary) << "<html><body><h1>Fremdling</h1></body></html>";
+
+    auto dialogs = std::make_shared<RecordingDialogs>();
+    Platform platform = makeRealPlatform();
+    platform.programDirectory = folder.path();
+    platform.dialogs = dialogs;
+    platform.dialUp = std::make_shared<FakeDialUp>();
+    platform.clock = std::make_shared<FakeClock>();
+    auto form = std::make_unique<TForm1>(platform);
+    auto form8 = std::make_unique<TForm8>();
+    form->offlineSearch().setResultWindow(form8.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+
+    form->SpeedButton17->click();
+    auto *findDialog = form->findChild<QtFindDialog *>(QStringLiteral("FindDialog1"));
+    ASSERT_NE(findDialog, nullptr);
+    findDialog->findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("fremdling"));
+    findDialog->findChild<QPushButton *>(QStringLiteral("FindNext"))->click();
+    ASSERT_EQ(form8->ListBox4->count(), 1);
+
+    const QRect line = form8->ListBox4->visualItemRect(form8->ListBox4->item(0));
+    QTest::mouseClick(form8->ListBox4->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(form8->ListBox4->viewport(), Qt::LeftButton, {}, line.center());
+    EXPECT_TRUE(waitUntil([&] {
+        return form->StatusBar1->currentMessage() == QStringLiteral("Seite ist komplett geladen!")
+            && pageText(form->WebBrowser1View).contains(QStringLiteral("Fremdling"));
+    })) << pageText(form->WebBrowser1View).left(200).toStdString();
+
+    form->offlineSearch().setResultWindow(nullptr);
+    form8.reset();
+    form.reset();
+    // Qt's removal of the temporary folder cannot name it.
+    std::filesystem::remove_all(foreign);
+}
+
 } // namespace

@@ -1,16 +1,19 @@
 // The file-open and find dialogs of the offline pages: what the real Qt dialogs show and report.
 
+#include "platform/ProgramFiles.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFindDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -50,6 +53,46 @@ TEST(QtOfflineDialogs, FileOpenDialogShowsTitleFilterAndFolderAndReturnsTheChoic
     EXPECT_EQ(shown.directory, store.path());
     EXPECT_EQ(shown.filter, QStringLiteral("HTM(L)-Seiten (*.htm *.html)"));
     EXPECT_EQ(chosen, store.path() + QStringLiteral("/Titel20080314.htm"));
+}
+
+// A page whose file name is no valid UTF-8 shows with U+FFFD; choosing it gives the address of its bytes
+// instead of Qt's "file not found".
+TEST(QtOfflineDialogs, FileOpenDialogTakesANameOfNoValidUtf8)
+{
+    installGermanTranslations(*qApp);
+    const QTemporaryDir store;
+    const std::filesystem::path folder = store.path().toStdString();
+    std::ofstream(folder / "Zeitung\xe4.htm") << "x";
+    QtDialogs dialogs(std::make_shared<QuitRequest>());
+    bool answered = false;
+    QStringList refusals;
+    QTimer probe; // answers the dialog once; closes anything that comes up after that
+    QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto *box = qobject_cast<QFileDialog *>(modal);
+        if (box && !answered) {
+            answered = true;
+            // The name as the dialog's list shows it, in the file name field as a click on it puts it there.
+            box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Zeitung\uFFFD.htm"));
+            // Accepted from the event loop, so that this probe can close a refusal that accepting might show.
+            QTimer::singleShot(0, box, [box] { static_cast<QDialog *>(box)->accept(); });
+            return;
+        }
+        if (!box)
+            refusals << modal->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+        modal->close();
+    });
+    probe.start(50);
+
+    const QString chosen = dialogs.executeOpen(nullptr,
+        { QStringLiteral("Downloadauswahl Zeitungsseiten... "), QStringLiteral("HTM(L)-Seiten"),
+            { QStringLiteral("*.htm"), QStringLiteral("*.html") }, store.path() });
+
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u' ').toStdString();
+    EXPECT_EQ(chosen, fileAddress(folder / "Zeitung\xe4.htm"));
+    std::filesystem::remove(folder / "Zeitung\xe4.htm"); // Qt's own removal cannot name it
 }
 
 TEST(QtOfflineDialogs, FindDialogTakesAtMost255CharactersAndReportsTheFindButton)

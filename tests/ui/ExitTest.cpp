@@ -1,10 +1,12 @@
 // Ending the program with the fake platform: the exit question and when it is asked, its answers, the flag
 // file, the hang-up command, and the three ways of ending that ask at most once.
 
+#include "app/ExitFlagFile.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "app/TForm7.h"
 #include "fakes/FakePlatform.h"
+#include "platform/InOutError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +18,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -315,3 +319,47 @@ TEST(Exit, QuestionLooksAsDesignedAndOnlyAnAnswerClosesIt)
 }
 
 } // namespace
+
+namespace {
+
+// Lets no write of the process make a file larger than `bytes` while it lives: a disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { bytes, saved_.rlim_max };
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_ {};
+    void (*signal_)(int) = nullptr;
+};
+
+} // namespace
+
+// A write that fails half way, after the file was opened, must not have emptied a file of that name: the new
+// content goes to a file of its own first.
+TEST(ExitFlagFile, WriteThatFailsHalfWayKeepsTheFileOfThatName)
+{
+    FakeProgram program;
+    program.writeFile("Lesar.lr1", "vom Benutzer");
+    {
+        const FileSizeLimit full(0);
+        EXPECT_THROW(ExitFlagFile::write(program.directory()), InOutError);
+    }
+    EXPECT_EQ(fileContent(program.file("Lesar.lr1")), std::optional<std::string>("vom Benutzer"));
+    EXPECT_FALSE(std::filesystem::exists(program.file("Lesar.lr1.tmp")));
+
+    ExitFlagFile::write(program.directory());
+    EXPECT_EQ(fileContent(program.file("Lesar.lr1")), std::optional<std::string>("X"));
+}

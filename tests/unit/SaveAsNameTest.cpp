@@ -32,6 +32,33 @@ TEST(ProposedNames, LongTitlesAreCut)
     EXPECT_EQ(proposedSaveName(QString(300, u'x')).size(), 100);
 }
 
+// Titles of 10,000 characters: the name with the download's date and the save's "_files" folder behind it
+// must fit a file system's 255-byte name, and no character may be cut in two.
+TEST(ProposedNames, HugeTitlesFitAFileSystemName)
+{
+    struct Row {
+        const char *name;
+        QString character; // repeated to a title of 10,000 characters
+        qsizetype expectedLength;
+    };
+    const Row rows[] = {
+        { "Ascii", QStringLiteral("x"), 100 },
+        { "Umlauts", QStringLiteral("ä"), 100 },
+        { "ThreeByteCharacters", QStringLiteral("漢"), 66 },
+        { "SurrogatePairs", QString::fromUcs4(U"📰"), 100 },
+        { "MixedAfterAscii", QStringLiteral("a漢"), 100 },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString title = row.character.repeated(10000 / row.character.size());
+        const QString name = proposedSaveName(title);
+        EXPECT_EQ(name.size(), row.expectedLength);
+        EXPECT_TRUE(title.startsWith(name));
+        EXPECT_FALSE(name.back().isHighSurrogate());
+        EXPECT_LE(name.toUtf8().size() + QByteArrayLiteral("20081314_files").size(), 255);
+    }
+}
+
 TEST(HtmlEnding, IsAddedOnlyWhenMissing)
 {
     EXPECT_EQ(withHtmlEnding(QStringLiteral("/a/Blatt20080314")), QStringLiteral("/a/Blatt20080314.htm"));

@@ -33,6 +33,8 @@ BrowserPage::BrowserPage(QWebEngineProfile *profile, QObject *parent)
 
 bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    if (isMainFrame && type != NavigationTypeRedirect && url != inPlaceLoad_)
+        inPlaceLoad_.clear();
     if (!isEngineScheme(url.scheme())) {
         // Only a link the user follows in the page itself is reported; frames and scripts get nothing.
         if (isMainFrame && type == NavigationTypeLinkClicked)
@@ -52,6 +54,7 @@ void BrowserPage::javaScriptConsoleMessage(
     JavaScriptConsoleMessageLevel level, const QString &message, int lineNumber, const QString &sourceId)
 {
     if (message == documentCreatedToken_) {
+        inPlaceLoad_.clear();
         emit documentCreated();
         return;
     }
@@ -61,7 +64,10 @@ void BrowserPage::javaScriptConsoleMessage(
 void BrowserPage::openInPlace(QWebEngineNewWindowRequest &request)
 {
     // The request stays unhandled, so the engine drops the contents it prepared for the new window.
+    if (!inPlaceLoad_.isEmpty())
+        return;
     const QUrl url = request.requestedUrl();
+    inPlaceLoad_ = url;
     emit openingNewWindowInPlace(url);
     load(url);
 }

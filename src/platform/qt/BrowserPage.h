@@ -14,7 +14,8 @@ signals:
     void navigationRequested(const QUrl &url, bool isMainFrame, bool isReload);
     // A link of the page leads to an address of a foreign scheme (mailto: ...); it was refused, nothing loads.
     void foreignAddressFollowed(const QUrl &url);
-    // Content asked for a new window; the address is loaded in this page right after this signal.
+    // Content asked for a new window; the address is loaded in this page right after this signal. While that
+    // load replaces the page that asked, further requests of that page are dropped and not signalled.
     void openingNewWindowInPlace(const QUrl &url);
     // The main frame has made its new document (it is about to show it).
     void documentCreated();
@@ -33,4 +34,9 @@ private:
     // Written by a script of the page's hidden world when the main frame's document is created; the page's
     // own scripts cannot read it, so they cannot fake the signal.
     QString documentCreatedToken_;
+    // The new window's address while it loads in place of the page that asked for it. That page is on its way
+    // out: a script of it opening windows in a loop would otherwise push one address after another into the
+    // browser, each cancelling the one before, and keep the page alive to go on. A new document or another
+    // navigation of the main frame ends the wait.
+    QUrl inPlaceLoad_;
 };

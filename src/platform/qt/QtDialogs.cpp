@@ -1,8 +1,10 @@
 #include "QtDialogs.h"
 
 #include "QtFindDialog.h"
+#include "platform/ProgramFiles.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -20,6 +22,34 @@ void activateOwner(QWidget *parent)
     if (parent)
         parent->window()->activateWindow();
 }
+
+// Qt's file dialog shows a name that is no valid UTF-8 with U+FFFD and would then refuse it as missing. This
+// one takes it when exactly one file on disk shows as the chosen text, and gives its file: address, which
+// names the bytes.
+class OpenFileBox : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString chosen() const { return address_.isEmpty() ? selectedFiles().value(0) : address_; }
+
+protected:
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo::exists(files.constFirst())) {
+            const std::optional<std::filesystem::path> file = nativePathOf(files.constFirst());
+            std::error_code error;
+            if (file && std::filesystem::is_regular_file(*file, error)) {
+                address_ = fileAddress(*file);
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString address_;
+};
 
 } // namespace
 
@@ -56,7 +86,7 @@ QString QtDialogs::executeOpen(QWidget *parent, const OpenFileDialog &dialog)
     if (quitRequest_ && quitRequest_->requested())
         return {};
     // Qt's own dialog, so that its texts follow the program's German translation on every desktop.
-    QFileDialog box(parent, dialog.Title, dialog.InitialDir);
+    OpenFileBox box(parent, dialog.Title, dialog.InitialDir);
     box.setObjectName(QStringLiteral("OpenDialog1"));
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setAcceptMode(QFileDialog::AcceptOpen);
@@ -64,7 +94,7 @@ QString QtDialogs::executeOpen(QWidget *parent, const OpenFileDialog &dialog)
     box.setNameFilter(QStringLiteral("%1 (%2)").arg(dialog.FilterLabel, dialog.FilterPatterns.join(u' ')));
     const bool chosen = box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty();
     activateOwner(parent);
-    return chosen ? box.selectedFiles().constFirst() : QString();
+    return chosen ? box.chosen() : QString();
 }
 
 std::unique_ptr<FindDialog> QtDialogs::createFindDialog(QWidget *parent)

@@ -3,6 +3,7 @@
 #include "OfflinePagesHost.h"
 #include "platform/DialUp.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramFiles.h"
 #include "platform/WebBrowser.h"
 #include "tools/StoreSearch.h"
 #include "widgets/ToolButtonLook.h"
@@ -24,6 +25,16 @@ const QString LinePrefix = QStringLiteral("... \\...  ");
 QString pathText(const std::filesystem::path &path)
 {
     return QFile::decodeName(path.native().c_str());
+}
+
+// What the browser opens for a found file: its path, or for a name that Qt's text cannot carry unchanged
+// (bytes that are no valid UTF-8) the file: address of exactly its bytes.
+QString pageAddress(const std::filesystem::path &path)
+{
+    const QString text = pathText(path);
+    if (QFile::encodeName(text).toStdString() == path.native())
+        return text;
+    return fileAddress(path);
 }
 
 // The wait cursor for as long as the search runs.
@@ -156,11 +167,10 @@ QString OfflineSearch::resultPath(int index) const
 // Saved pages open with the network blocked, also after a newspaper was shown online in between.
 void OfflineSearch::openResult(int index)
 {
-    const QString path = resultPath(index);
-    if (path.isEmpty())
+    if (index < 0 || static_cast<std::size_t>(index) >= ListBox5_.size())
         return;
     browser_.setOffline(true);
-    browser_.Navigate(path);
+    browser_.Navigate(pageAddress(ListBox5_[static_cast<std::size_t>(index)]));
     host_.focusBrowser();
     host_.setPathText(Form8_->ListBox4->item(index)->text().trimmed());
     Form8_->ListBox4->hide();
