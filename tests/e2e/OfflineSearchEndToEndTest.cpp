@@ -33,6 +33,37 @@ public:
     }
 };
 
+// The main window over the real browser with its offline search result window, shown.
+struct OfflineSearchProgram {
+    explicit OfflineSearchProgram(const std::filesystem::path &programDirectory)
+    {
+        Platform platform = makeRealPlatform();
+        platform.programDirectory = programDirectory;
+        platform.dialogs = dialogs;
+        platform.dialUp = std::make_shared<FakeDialUp>();
+        platform.clock = std::make_shared<FakeClock>();
+        form = std::make_unique<TForm1>(platform);
+        form8 = std::make_unique<TForm8>();
+        form->offlineSearch().setResultWindow(form8.get());
+        form->show();
+        form->activateWindow();
+    }
+    ~OfflineSearchProgram() { close(); }
+
+    // The result window goes first; the main window must not point to it meanwhile.
+    void close()
+    {
+        if (form)
+            form->offlineSearch().setResultWindow(nullptr);
+        form8.reset();
+        form.reset();
+    }
+
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm8> form8;
+};
+
 TEST(OfflineSearchEndToEnd, SavedPageIsFoundAndOpensOfflineFromTheResultWindow)
 {
     LocalHttpServer server;
@@ -52,18 +83,11 @@ TEST(OfflineSearchEndToEnd, SavedPageIsFoundAndOpensOfflineFromTheResultWindow)
         << server.url("/bild.gif").toString().toStdString() << "\"></body></html>";
     std::ofstream(page.parent_path() / "Titel20080313.htm") << "<html><body>Wetter</body></html>";
 
-    auto dialogs = std::make_shared<RecordingDialogs>();
-    Platform platform = makeRealPlatform();
-    platform.programDirectory = folder.path();
-    platform.dialogs = dialogs;
-    platform.dialUp = std::make_shared<FakeDialUp>();
-    platform.clock = std::make_shared<FakeClock>();
-    auto form = std::make_unique<TForm1>(platform);
-    auto form8 = std::make_unique<TForm8>();
-    form->offlineSearch().setResultWindow(form8.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    OfflineSearchProgram program(folder.path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.form.get()));
+    const auto &dialogs = program.dialogs;
+    const auto &form = program.form;
+    const auto &form8 = program.form8;
     const QString complete = QStringLiteral("Seite ist komplett geladen!");
 
     // First prove that the picture is fetched when the browser is online (from a web page: a page loaded
@@ -105,10 +129,6 @@ TEST(OfflineSearchEndToEnd, SavedPageIsFoundAndOpensOfflineFromTheResultWindow)
     EXPECT_TRUE(form->WebBrowser1().Offline());
     EXPECT_EQ(server.requestCount("/bild.gif"), 1) << "the saved page reached the network";
     EXPECT_EQ(form->SpeedButton17->toolTip(), QStringLiteral("Offline-Suchergebnis wieder anzeigen..."));
-
-    form->offlineSearch().setResultWindow(nullptr);
-    form8.reset();
-    form.reset();
 }
 
 // A page saved under folder and file names that are no valid UTF-8 (Latin-1 bytes) is found and opens.
@@ -119,18 +139,10 @@ TEST(OfflineSearchEndToEnd, PageUnderANameOfNoValidUtf8OpensFromTheResultWindow)
     std::filesystem::create_directories(foreign);
     std::ofstream(foreign / "Zeitung\xe4.htm", std::ios::binary) << "<html><body><h1>Fremdling</h1></body></html>";
 
-    auto dialogs = std::make_shared<RecordingDialogs>();
-    Platform platform = makeRealPlatform();
-    platform.programDirectory = folder.path();
-    platform.dialogs = dialogs;
-    platform.dialUp = std::make_shared<FakeDialUp>();
-    platform.clock = std::make_shared<FakeClock>();
-    auto form = std::make_unique<TForm1>(platform);
-    auto form8 = std::make_unique<TForm8>();
-    form->offlineSearch().setResultWindow(form8.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    OfflineSearchProgram program(folder.path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.form.get()));
+    const auto &form = program.form;
+    const auto &form8 = program.form8;
 
     form->SpeedButton17->click();
     auto *findDialog = form->findChild<QtFindDialog *>(QStringLiteral("FindDialog1"));
@@ -147,9 +159,7 @@ TEST(OfflineSearchEndToEnd, PageUnderANameOfNoValidUtf8OpensFromTheResultWindow)
             && pageText(form->WebBrowser1View).contains(QStringLiteral("Fremdling"));
     })) << pageText(form->WebBrowser1View).left(200).toStdString();
 
-    form->offlineSearch().setResultWindow(nullptr);
-    form8.reset();
-    form.reset();
+    program.close();
     // Qt's removal of the temporary folder cannot name it.
     std::filesystem::remove_all(foreign);
 }
