@@ -152,7 +152,10 @@ TEST_F(HostilePagesEndToEnd, WindowsOpenedByScriptShowInTheOwnBrowserAndLeaveThe
     QElapsedTimer timer;
     timer.start();
     enter(QStringLiteral("/fenster"));
-    ASSERT_TRUE(waitUntil([&] { return complete() && form().Edit1->text().startsWith(url(QStringLiteral("/ziel"))); }));
+    // The new page shows within a few seconds, but the engine reports it complete only after 13 to 50 s
+    // (the dropped windows' contents); the time is printed, not judged.
+    ASSERT_TRUE(
+        waitUntil([&] { return complete() && form().Edit1->text().startsWith(url(QStringLiteral("/ziel"))); }, 120000));
     const qint64 shownMs = timer.elapsed();
     EXPECT_TRUE(pageText(form().WebBrowser1View).contains(u"Ziel"));
     std::printf("%d windows opened by script: the first shown in place after %lld ms; %d asked the server for "
