@@ -4,6 +4,7 @@
 
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "ModalWatchdog.h"
 #include "PageAccess.h"
 #include "ProgramFolder.h"
 #include "RealBrowserPlatform.h"
@@ -92,13 +93,6 @@ protected:
         form().show();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-        // A dialog left open by a fault would hold the test for ever.
-        QObject::connect(&watchdog_, &QTimer::timeout, &watchdog_, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                dialogLeftOpen_ = true;
-                modal->close();
-            }
-        });
     }
 
     void TearDown() override
@@ -140,8 +134,6 @@ protected:
     FakeProgram fakes_;
     std::unique_ptr<ProgramWindows> windows_;
     std::filesystem::path startDirectory_;
-    QTimer watchdog_;
-    bool dialogLeftOpen_ = false;
 };
 
 // The first window the script opens replaces its page in the program's own browser; the other 199 requests
@@ -236,10 +228,7 @@ TEST_F(HostilePagesEndToEnd, TitleOfTenThousandCharactersLeavesTheWindowAndSaves
         EXPECT_LE(window->width(), screen.width()) << window->objectName().toStdString();
 
     form().Panel1->setText(QStringLiteral("Testland / Nord / Tagesblatt"));
-    watchdog_.start(30000);
-    form().SpeedButton6->click();
-    watchdog_.stop();
-    EXPECT_FALSE(dialogLeftOpen_) << "the Save-As dialog stayed open";
+    EXPECT_FALSE(runClosingLeftDialog([this] { form().SpeedButton6->click(); })) << "the Save-As dialog stayed open";
 
     const std::filesystem::path pageFolder = folder_.path() / "offline" / "Testland-Nord-Tagesblatt";
     std::set<std::string> saved;

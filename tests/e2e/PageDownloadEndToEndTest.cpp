@@ -4,6 +4,7 @@
 
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "ModalWatchdog.h"
 #include "PageAccess.h"
 #include "ProgramFolder.h"
 #include "RealBrowserPlatform.h"
@@ -90,25 +91,12 @@ protected:
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        armWatchdog();
     }
 
     void TearDown() override
     {
         form_.reset();
         std::filesystem::current_path(startDirectory_);
-    }
-
-    // A dialog left open by a fault would hold the test for ever: the watchdog closes it and says so.
-    void armWatchdog()
-    {
-        QObject::connect(&watchdog_, &QTimer::timeout, &watchdog_, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                dialogLeftOpen_ = true;
-                modal->close();
-            }
-        });
-        watchdog_.setSingleShot(true);
     }
 
     std::filesystem::path pageFolder() const { return folder_.path() / "offline" / PageFolderName; }
@@ -137,10 +125,8 @@ protected:
     // Clicks the download button; returns when the command has returned.
     void download()
     {
-        watchdog_.start(30000);
-        form_->SpeedButton6->click();
-        watchdog_.stop();
-        EXPECT_FALSE(dialogLeftOpen_) << "the Save-As dialog stayed open";
+        EXPECT_FALSE(runClosingLeftDialog([this] { form_->SpeedButton6->click(); }))
+            << "the Save-As dialog stayed open";
     }
 
     LocalHttpServer server_;
@@ -148,8 +134,6 @@ protected:
     FakeProgram fakes_;
     std::unique_ptr<TForm1> form_;
     std::filesystem::path startDirectory_;
-    QTimer watchdog_;
-    bool dialogLeftOpen_ = false;
 };
 
 TEST_F(PageDownloadEndToEnd, AutomaticModeSavesThePageCompleteWithNoUserAction)
