@@ -2,8 +2,8 @@
 
 MainCommandControls::MainCommandControls()
 {
-    for (const CommandSpec &spec : mainCommands())
-        rows_.push_back({ &spec, nullptr, nullptr });
+    for (const CommandSpec &entry : mainCommands())
+        rows_.push_back({ &entry, nullptr, nullptr });
 }
 
 CommandPair MainCommandControls::command(MainCommand command) const
@@ -12,7 +12,7 @@ CommandPair MainCommandControls::command(MainCommand command) const
     if (command == MainCommand::None)
         return pair;
     for (const CommandControls &row : rows_) {
-        if (row.spec->command != command)
+        if (row.entry->command != command)
             continue;
         if (row.button)
             pair.buttons.push_back(row.button);

@@ -10,7 +10,7 @@ class QAction;
 class QToolButton;
 
 struct CommandControls {
-    const CommandSpec *spec = nullptr;
+    const CommandSpec *entry = nullptr; // the table row these controls were made from
     QToolButton *button = nullptr; // null where the row has no tool button
     QAction *action = nullptr; // null where the row has no menu item
 };

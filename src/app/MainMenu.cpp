@@ -15,12 +15,12 @@ void buildMainMenu(QMenuBar *menuBar, TForm1Controls &controls, MainCommandContr
         QMenu *menu = menuBar->addMenu(QString::fromUtf8(menuSpec.caption));
         menu->setObjectName(QString::fromLatin1(menuSpec.name));
         for (CommandControls &row : commands.rows()) {
-            const MenuItemSpec &item = row.spec->item;
+            const MenuItemSpec &item = row.entry->item;
             if (!item.name || item.menu != menuSpec.menu)
                 continue;
             if (item.separatorBefore)
                 menu->addSeparator();
-            QAction *action = menu->addAction(commandIcon(row.spec->picture), QString::fromUtf8(item.caption));
+            QAction *action = menu->addAction(commandIcon(row.entry->picture), QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             action->setEnabled(item.enabledInDesign);
             if (item.hasShortcut()) {

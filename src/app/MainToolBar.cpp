@@ -63,8 +63,8 @@ void buildMainToolBar(QWidget *surface, TForm1Controls &controls, MainCommandCon
     // Made left to right, so that the panel's children stand in the order the user sees.
     for (int place = 0; place < static_cast<int>(ButtonLeft.size()); ++place) {
         for (CommandControls &row : commands.rows()) {
-            if (row.spec->button.name && row.spec->button.place == place)
-                row.button = makeButton(panel, *row.spec);
+            if (row.entry->button.name && row.entry->button.place == place)
+                row.button = makeButton(panel, *row.entry);
         }
     }
 

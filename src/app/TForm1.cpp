@@ -187,9 +187,9 @@ void TForm1::connectCommands()
 {
     for (const CommandControls &row : commands_.rows()) {
         if (row.button)
-            connect(row.button, &QToolButton::clicked, this, handlerOf(row.spec->button.name));
+            connect(row.button, &QToolButton::clicked, this, handlerOf(row.entry->button.name));
         if (row.action)
-            connect(row.action, &QAction::triggered, this, handlerOf(row.spec->item.name));
+            connect(row.action, &QAction::triggered, this, handlerOf(row.entry->item.name));
     }
 }
 

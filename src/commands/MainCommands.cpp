@@ -155,9 +155,9 @@ std::span<const CommandSpec> mainCommands()
 
 const char *menuCaption(MainMenu menu)
 {
-    for (const MainMenuSpec &spec : Menus) {
-        if (spec.menu == menu)
-            return spec.caption;
+    for (const MainMenuSpec &entry : Menus) {
+        if (entry.menu == menu)
+            return entry.caption;
     }
     return "";
 }
