@@ -13,7 +13,6 @@ packages=(
     dbus-daemon python3-dbusmock
     clang libclang-rt-14-dev llvm
     dpkg-dev file lintian appstream
-    python3-pyatspi at-spi2-core
 )
 
 missing=()

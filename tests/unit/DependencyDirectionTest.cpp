@@ -1,5 +1,5 @@
 // The rooms below the application shell never reach up into it: no source file of the catalogue, browsing,
-// page tools or platform includes a header of app/.
+// page tools, command table, shared widgets or platform includes a header of app/.
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@ TEST(DependencyDirection, NothingBelowAppIncludesFromApp)
     const std::filesystem::path sources = std::filesystem::path(LESARIUM_SOURCE_DIR) / "src";
     std::vector<std::string> offenders;
     int files = 0;
-    for (const char *room : { "catalogue", "browsing", "tools", "platform" }) {
+    for (const char *room : { "catalogue", "browsing", "tools", "platform", "commands", "widgets" }) {
         if (!std::filesystem::exists(sources / room))
             continue;
         for (const auto &entry : std::filesystem::recursive_directory_iterator(sources / room)) {
