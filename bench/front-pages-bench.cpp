@@ -24,9 +24,13 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -148,18 +152,31 @@ long treePss()
     return total;
 }
 
-// Samples the tree's memory every 100 ms while it runs and keeps the highest figure.
+// Samples the tree's memory every 100 ms while it runs and keeps the highest figure. Reading the figures of
+// the engine's processes is slow, so it happens on a thread of its own and never holds up the event loop,
+// which serves the pages too.
 class PeakMemory {
 public:
     PeakMemory()
+        : sampler_([this] {
+            while (!stop_) {
+                peak_ = std::max(peak_.load(), treePss());
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        })
     {
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { peak = std::max(peak, treePss()); });
-        timer_.start(100);
     }
-    long peak = 0;
+    ~PeakMemory()
+    {
+        stop_ = true;
+        sampler_.join();
+    }
+    long peak() const { return peak_; }
 
 private:
-    QTimer timer_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<long> peak_ = 0;
+    std::thread sampler_;
 };
 
 void waitFor(const std::function<bool()> &done)
@@ -168,16 +185,26 @@ void waitFor(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
-int picturesSaved(const std::filesystem::path &store)
+// The pictures saved in the store, and per paper the numbers of those missing ("Blatt 3: 7 9").
+int picturesSaved(const std::filesystem::path &store, int papers, QStringList &missing)
 {
-    int count = 0;
+    std::set<std::string> names;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(store, error);
          it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (it->path().extension() == ".png")
-            ++count;
+            names.insert(it->path().filename().string());
     }
-    return count;
+    for (int paper = 0; paper < papers; ++paper) {
+        QStringList absent;
+        for (int index = 0; index < PicturesPerPage; ++index) {
+            if (!names.count("b" + std::to_string(paper) + "-" + std::to_string(index) + ".png"))
+                absent << QString::number(index);
+        }
+        if (!absent.isEmpty())
+            missing << QStringLiteral("Blatt %1: %2").arg(paper).arg(absent.join(QLatin1Char(' ')));
+    }
+    return static_cast<int>(names.size());
 }
 
 struct RunFigures {
@@ -185,9 +212,10 @@ struct RunFigures {
     int pictures = 0;
     long peakKb = 0;
     QString summary;
+    QStringList missing;
 };
 
-RunFigures saveAll(WebEngineBrowser &browser, const LineList &lines, int atOnce)
+RunFigures saveAll(WebEngineBrowser &browser, const LineList &lines, int papers, int atOnce)
 {
     QTemporaryDir folder;
     const std::filesystem::path store = std::filesystem::path(folder.path().toStdString()) / "offline";
@@ -207,8 +235,8 @@ RunFigures saveAll(WebEngineBrowser &browser, const LineList &lines, int atOnce)
     RunFigures figures;
     figures.seconds = clockTime.elapsed() / 1000.0;
     waitFor([&] { return !host.summary.isEmpty(); });
-    figures.pictures = picturesSaved(store);
-    figures.peakKb = std::max(memory.peak, treePss());
+    figures.pictures = picturesSaved(store, papers, figures.missing);
+    figures.peakKb = std::max(memory.peak(), treePss());
     figures.summary = host.summary.section(QStringLiteral("\n\r"), 0, 0);
     return figures;
 }
@@ -227,7 +255,7 @@ long showOnePage(WebEngineBrowser &browser, const QUrl &address)
     settle.start();
     waitFor([&] { return settle.elapsed() > 2000; });
     browser.view()->hide();
-    return std::max(memory.peak, treePss());
+    return std::max(memory.peak(), treePss());
 }
 
 } // namespace
@@ -264,8 +292,8 @@ int main(int argc, char **argv)
     WebEngineBrowser browser(&window);
     const long onePageKb = showOnePage(browser, server.url(QStringLiteral("/blatt0")));
 
-    const RunFigures together = saveAll(browser, lines, FrontPagesSave::defaultPagesAtOnce);
-    const RunFigures oneByOne = saveAll(browser, lines, 1);
+    const RunFigures together = saveAll(browser, lines, papers, FrontPagesSave::defaultPagesAtOnce);
+    const RunFigures oneByOne = saveAll(browser, lines, papers, 1);
 
     const int present = papers * PicturesPerPage;
     std::printf("front pages: %d, %d pictures each (%d deferred), answer after %d ms\n", papers, PicturesPerPage,
@@ -274,6 +302,11 @@ int main(int argc, char **argv)
         together.pictures, present, together.peakKb / 1024.0, qPrintable(together.summary));
     std::printf("%-34s %8.2f s   pictures %d of %d   peak PSS %7.1f MB   (%s)\n", "saved one after the other",
         oneByOne.seconds, oneByOne.pictures, present, oneByOne.peakKb / 1024.0, qPrintable(oneByOne.summary));
+    for (const auto &[name, figures] :
+        { std::pair { "4 at a time", &together }, std::pair { "one by one", &oneByOne } }) {
+        for (const QString &line : figures->missing)
+            std::printf("missing pictures, %s, %s\n", name, qPrintable(line));
+    }
     std::printf("%-34s %8.2f\n", "time 4 at a time / one by one", together.seconds / oneByOne.seconds);
     std::printf("%-34s %8.1f MB\n", "peak PSS showing one page", onePageKb / 1024.0);
     std::printf("%-34s %8.2f\n", "peak 4 at a time / one page", together.peakKb / double(onePageKb));

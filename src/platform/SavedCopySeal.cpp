@@ -1,5 +1,7 @@
 #include "SavedCopySeal.h"
 
+#include "SavedCopyBackgrounds.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -48,7 +50,7 @@ bool sealSavedCopy(const QString &file)
         return false;
     const QByteArray html = in.readAll();
     in.close();
-    const QByteArray sealed = sealedCopy(html);
+    const QByteArray sealed = sealedCopy(relinkedBackgrounds(html));
     if (sealed == html)
         return true;
     QSaveFile out(file);

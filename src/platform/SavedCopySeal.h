@@ -10,6 +10,7 @@
 // rule is returned unchanged.
 QByteArray sealedCopy(const QByteArray &html);
 
-// Seals the saved page file in place, written beside it and renamed over it so that a failure leaves the
-// file as it was. False when the file could not be read or replaced.
+// Seals the saved page file in place, its backgrounds pointed at their saved files (see SavedCopyBackgrounds), written
+// beside it and renamed over it so that a failure leaves the file as it was. False when the file could not be read or
+// replaced.
 bool sealSavedCopy(const QString &file);

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -107,7 +108,8 @@ TEST_F(CompleteCopyEndToEnd, DownloadSavesDeferredPicturesAndTheCopyShowsThemOff
     const DeferredPicturesSeen seen = readDeferredPictures(form_->WebBrowser1View);
     ASSERT_TRUE(seen.valid);
     EXPECT_EQ(seen.widths, (QList<int> { 10, 11, 12, 13, 14, 15, 16 }));
-    EXPECT_TRUE(seen.background.startsWith(u"url(\"file://")) << seen.background.toStdString();
+    // The background is a file of the copy, not the web address read as a local one.
+    EXPECT_TRUE(QFileInfo(seen.backgroundFile).isFile()) << seen.background.toStdString();
     settle(500);
     EXPECT_TRUE(counter_.webPictures.isEmpty()) << counter_.webPictures.join(u' ').toStdString();
     EXPECT_EQ(server_.totalRequests(), requestsBefore);

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QVariant>
 
 namespace {
@@ -82,6 +84,10 @@ DeferredPicturesSeen readDeferredPictures(QWidget *browserView)
     for (const QJsonValue &width : object.value(QStringLiteral("widths")).toArray())
         seen.widths << width.toInt();
     seen.background = object.value(QStringLiteral("background")).toString();
+    static const QRegularExpression address(QStringLiteral(R"re(^url\("(.*)"\)$)re"));
+    const QUrl url(address.match(seen.background).captured(1));
+    if (url.isLocalFile())
+        seen.backgroundFile = url.toLocalFile();
     return seen;
 }
 

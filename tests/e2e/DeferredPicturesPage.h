@@ -15,10 +15,12 @@ class QWidget;
 // at once and the real one when the picture is seen. Returns the pictures' paths.
 QStringList serveDeferredPicturesPage(LocalHttpServer &server, const QString &path, const QString &title);
 
-// The natural widths of the page's pictures by id, and the address of its background as the page computes it.
+// The natural widths of the page's pictures by id, and the address of its background as the page computes it
+// with the local file it names (empty when it names none).
 struct DeferredPicturesSeen {
     QList<int> widths;
     QString background;
+    QString backgroundFile;
     bool valid = false;
 };
 DeferredPicturesSeen readDeferredPictures(QWidget *browserView);

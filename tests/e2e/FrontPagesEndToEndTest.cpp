@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -210,7 +211,8 @@ TEST_F(FrontPagesEndToEnd, EveryPaperEndsWithItsOutcomeWhileTheMainWindowIsUsed)
     }));
     const DeferredPicturesSeen seen = readDeferredPictures(form_->WebBrowser1View);
     EXPECT_EQ(seen.widths, (QList<int> { 10, 11, 12, 13, 14, 15, 16 }));
-    EXPECT_TRUE(seen.background.startsWith(u"url(\"file://")) << seen.background.toStdString();
+    // The background is a file of the copy, not the web address read as a local one.
+    EXPECT_TRUE(QFileInfo(seen.backgroundFile).isFile()) << seen.background.toStdString();
     settle(300);
     EXPECT_TRUE(counter_.webPictures.isEmpty()) << counter_.webPictures.join(u' ').toStdString();
     EXPECT_EQ(server_.totalRequests(), requestsBefore);

@@ -1,5 +1,6 @@
 #include "HiddenEnginePage.h"
 
+#include "HiddenPageLog.h"
 #include "PageCompletion.h"
 #include "platform/SavedCopySeal.h"
 
@@ -98,6 +99,8 @@ void HiddenEnginePage::save(
     answerLimit_.start(limits.answerMs);
     completeLimit_.start(limits.completeMs);
     answerPoll_.start();
+    started_.start();
+    qCDebug(hiddenPageLog) << started_.elapsed() << "load" << address;
     page_->load(QUrl::fromUserInput(address.trimmed()));
 }
 
@@ -154,6 +157,7 @@ void HiddenEnginePage::onLoadingChanged(const QWebEngineLoadingInfo &info)
 
 void HiddenEnginePage::complete()
 {
+    qCDebug(hiddenPageLog) << started_.elapsed() << "loaded" << page_->url();
     answered_ = true;
     answerLimit_.stop();
     answerPoll_.stop();
@@ -166,6 +170,7 @@ void HiddenEnginePage::write()
 {
     if (!done_)
         return;
+    qCDebug(hiddenPageLog) << started_.elapsed() << "complete, saving" << page_->url();
     file_ = folder_ / nameFor_(page_->title()).toStdString();
     page_->save(QString::fromStdString(file_.string()), QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
 }
@@ -189,6 +194,9 @@ void HiddenEnginePage::end(Outcome outcome)
 {
     if (!done_)
         return;
+    // Taken first: stopping the page or its download may report back into this function.
+    const Done done = std::exchange(done_, nullptr);
+    qCDebug(hiddenPageLog) << started_.elapsed() << "end" << static_cast<int>(outcome) << page_->url();
     answerLimit_.stop();
     completeLimit_.stop();
     answerPoll_.stop();
@@ -197,6 +205,5 @@ void HiddenEnginePage::end(Outcome outcome)
         if (download_ && !download_->isFinished())
             download_->cancel();
     }
-    const Done done = std::exchange(done_, nullptr);
     done({ outcome, outcome == Outcome::Saved ? file_ : std::filesystem::path() });
 }

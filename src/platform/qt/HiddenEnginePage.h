@@ -5,6 +5,7 @@
 
 #include "platform/HiddenPage.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -51,4 +52,5 @@ private:
     QTimer completeLimit_;
     QTimer answerPoll_;
     int settleCapMs_ = 0;
+    QElapsedTimer started_;
 };

@@ -1,5 +1,8 @@
 #include "PageCompletion.h"
 
+#include "HiddenPageLog.h"
+#include "platform/SavedCopyBackgrounds.h"
+
 #include <QEventLoop>
 #include <QPointer>
 #include <QVariant>
@@ -14,6 +17,9 @@ constexpr int quietPollsNeeded = 3;
 // The pass through the page moves this share of the view's height a step and waits this long at each.
 constexpr double passStepShare = 0.8;
 constexpr int passStepMs = 60;
+// The page's own loaders get this long after the pass to come to rest; a page whose network never rests
+// (a lazy picture its loader never asks for) is filled in after it all the same.
+constexpr int ownLoadersMs = 2000;
 // How long the last step waits for a page that does not answer.
 constexpr int unansweredMs = 2000;
 
@@ -73,7 +79,26 @@ const QString quietScript = QStringLiteral(R"((() => {
 })())");
 
 // A picture chosen from a source set keeps the one it shows; the set and the picture's other sources go.
+// A background set in an element's style gets its whole address and a hidden marker picture of it, which
+// the save brings along; the saved copy's background is then pointed at the marker's file.
 const QString freezeScript = QStringLiteral(R"((() => {
+    const marked = new Set(Array.from(document.querySelectorAll('img[%1]'), marker => marker.getAttribute('%1')));
+    for (const element of document.querySelectorAll('[style*="url("]')) {
+        const match = /url\(\s*["']?([^"')]+)["']?\s*\)/i.exec(element.style.backgroundImage || '');
+        if (!match) continue;
+        const address = new URL(match[1], document.baseURI);
+        if (address.protocol !== 'http:' && address.protocol !== 'https:') continue;
+        // The engine keeps the address as written when the new one names the same picture: clear it first.
+        element.style.backgroundImage = 'none';
+        element.style.backgroundImage = 'url("' + address.href + '")';
+        if (marked.has(address.href) || !document.body) continue;
+        marked.add(address.href);
+        const marker = document.createElement('img');
+        marker.setAttribute('%1', address.href);
+        marker.setAttribute('src', address.href);
+        marker.hidden = true;
+        document.body.appendChild(marker);
+    }
     for (const image of document.images) {
         if (!image.currentSrc || !(image.hasAttribute('srcset') || image.parentElement && image.parentElement.tagName === 'PICTURE')) continue;
         image.setAttribute('src', image.currentSrc);
@@ -101,6 +126,7 @@ PageCompletion::PageCompletion(QWebEnginePage *page, Mode mode, int capMs, QObje
 
 void PageCompletion::start()
 {
+    started_.start();
     cap_.start();
     poll_.start();
     if (mode_ == Mode::PassThrough) {
@@ -138,8 +164,14 @@ void PageCompletion::checkPass()
         if (!self)
             return;
         self->asking_ = false;
-        if (self->step_ == Step::Pass && done.toBool())
+        if (self->step_ == Step::Pass && done.toBool()) {
+            qCDebug(hiddenPageLog) << self->started_.elapsed() << "pass done" << self->page_->url();
             self->step_ = Step::Quiet;
+            QTimer::singleShot(ownLoadersMs, self, [self] {
+                if (self && !self->filled_ && self->step_ == Step::Quiet)
+                    self->fillIn();
+            });
+        }
     });
 }
 
@@ -155,6 +187,7 @@ void PageCompletion::checkQuiet()
         const int loading = values.value(0).toInt();
         const int resources = values.value(1).toInt();
         const bool still = loading == 0 && resources == self->lastResourceCount_;
+        qCDebug(hiddenPageLog) << self->started_.elapsed() << "quiet?" << loading << resources << self->page_->url();
         self->lastResourceCount_ = resources;
         self->quietPolls_ = still ? self->quietPolls_ + 1 : 0;
         if (self->quietPolls_ < quietPollsNeeded)
@@ -170,6 +203,7 @@ void PageCompletion::checkQuiet()
 
 void PageCompletion::fillIn()
 {
+    qCDebug(hiddenPageLog) << started_.elapsed() << "fill in" << page_->url();
     filled_ = true;
     quietPolls_ = 0;
     step_ = Step::Quiet;
@@ -180,6 +214,7 @@ void PageCompletion::finish()
 {
     if (step_ == Step::Done)
         return;
+    qCDebug(hiddenPageLog) << started_.elapsed() << "finish" << page_->url();
     step_ = Step::Done;
     poll_.stop();
     cap_.stop();
@@ -187,10 +222,11 @@ void PageCompletion::finish()
     if (!filled_)
         page_->runJavaScript(fillScript, QWebEngineScript::ApplicationWorld);
     QPointer<PageCompletion> self(this);
-    page_->runJavaScript(freezeScript, QWebEngineScript::ApplicationWorld, [self](const QVariant &) {
-        if (self)
-            self->announce();
-    });
+    page_->runJavaScript(freezeScript.arg(QLatin1String(backgroundMarkerAttribute)), QWebEngineScript::ApplicationWorld,
+        [self](const QVariant &) {
+            if (self)
+                self->announce();
+        });
     // A page too busy to answer is saved as it stands.
     QTimer::singleShot(unansweredMs, this, &PageCompletion::announce);
 }
@@ -199,6 +235,7 @@ void PageCompletion::announce()
 {
     if (announced_)
         return;
+    qCDebug(hiddenPageLog) << started_.elapsed() << "frozen" << page_->url();
     announced_ = true;
     emit finished();
 }

@@ -10,6 +10,7 @@
 // The filled-in attributes are removed, and pictures chosen from a source set keep the one they show, so
 // that the copy refers only to the pictures that were saved.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -51,4 +52,5 @@ private:
     bool announced_ = false;
     QTimer poll_;
     QTimer cap_;
+    QElapsedTimer started_;
 };

@@ -1,0 +1,3 @@
+#include "HiddenPageLog.h"
+
+Q_LOGGING_CATEGORY(hiddenPageLog, "lesarium.hiddenpage", QtWarningMsg)
