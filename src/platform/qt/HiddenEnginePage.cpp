@@ -15,9 +15,10 @@
 
 namespace {
 
-// Tall enough that a pass through a long page takes few steps, within what the graphics can hold.
-constexpr int viewWidth = 1280;
-constexpr int viewHeight = 2400;
+// A desktop-wide view of moderate height: every frame of it is drawn in software, several views at once, so
+// a tall one costs more in drawing and memory than the extra steps of the pass through the page.
+constexpr int viewWidth = 1024;
+constexpr int viewHeight = 1024;
 constexpr int answerPollMs = 200;
 
 // Asks the user nothing and opens nothing: alerts, questions and prompts are answered as cancelled.

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int pollMs = 150;
+constexpr int pollMs = 100;
 // The network counts as quiet when no picture is loading and no request started for this many polls.
-constexpr int quietPollsNeeded = 3;
+constexpr int quietPollsNeeded = 2;
 // The pass through the page moves this share of the view's height a step and waits this long at each.
 constexpr double passStepShare = 0.8;
 constexpr int passStepMs = 60;
@@ -59,8 +59,9 @@ const QString fillScript = QStringLiteral(R"((() => {
         const src = first(element, srcNames), set = first(element, setNames);
         const inPicture = element.tagName === 'SOURCE' && element.parentElement
             && element.parentElement.tagName === 'PICTURE';
-        if (set) element.setAttribute('srcset', set);
-        if (src && inPicture && !set) element.setAttribute('srcset', src);
+        // An address the page's loader put in already is left alone: setting it again starts the picture anew.
+        if (set && element.getAttribute('srcset') !== set) element.setAttribute('srcset', set);
+        if (src && inPicture && !set && element.getAttribute('srcset') !== src) element.setAttribute('srcset', src);
         else if (src && element.getAttribute('src') !== src) element.setAttribute('src', src);
         for (const name of srcNames.concat(setNames)) element.removeAttribute(name);
     }
@@ -99,9 +100,16 @@ const QString freezeScript = QStringLiteral(R"((() => {
         marker.hidden = true;
         document.body.appendChild(marker);
     }
+    // A picture still choosing (its source set given late) takes the first address of the set: the save
+    // brings in only what src names.
+    const firstOfSet = set => (set || '').trim().split(/\s+/)[0] || '';
     for (const image of document.images) {
-        if (!image.currentSrc || !(image.hasAttribute('srcset') || image.parentElement && image.parentElement.tagName === 'PICTURE')) continue;
-        image.setAttribute('src', image.currentSrc);
+        const picture = image.parentElement && image.parentElement.tagName === 'PICTURE' ? image.parentElement : null;
+        if (!image.hasAttribute('srcset') && !picture) continue;
+        const source = picture && Array.from(picture.querySelectorAll('source')).find(source => source.getAttribute('srcset'));
+        const chosen = image.currentSrc || firstOfSet(source ? source.getAttribute('srcset') : image.getAttribute('srcset'));
+        if (!chosen) continue;
+        image.setAttribute('src', new URL(chosen, document.baseURI).href);
         image.removeAttribute('srcset');
         image.removeAttribute('sizes');
         if (image.parentElement && image.parentElement.tagName === 'PICTURE')
