@@ -13,6 +13,7 @@
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/ReadOnlyFolder.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/OfflineRequestInterceptor.h"
 #include "tools/widgets/FrontPagesProgress.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +62,18 @@ QStringList namesIn(const std::filesystem::path &folder)
         names << QString::fromStdString(entry.path().filename().string());
     names.sort();
     return names;
+}
+
+// Every path below the folder, in order.
+std::vector<std::filesystem::path> pathsUnder(const std::filesystem::path &folder)
+{
+    std::vector<std::filesystem::path> paths;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        paths.push_back(it->path());
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 class FrontPagesEndToEnd : public testing::Test {
@@ -258,6 +272,28 @@ TEST_F(FrontPagesEndToEnd, ASecondSaveReplacesTheFirstAndCancellingLeavesNoHalfC
                        "\n\rGrossblatt: gespeichert\n\rStummblatt: abgebrochen\n\rTropfblatt: abgebrochen"));
     EXPECT_TRUE(namesIn(pageFolder("Tropfblatt")).isEmpty());
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "offline.unfertig"));
+}
+
+// A store that cannot be written: each paper says so, nothing is loaded, and no copy lands anywhere else
+// (not beside the store, not in the user's data folder).
+TEST_F(FrontPagesEndToEnd, AStoreThatCannotBeWrittenIsReportedAndNothingIsWritten)
+{
+    const std::filesystem::path store = folder_.path() / "offline";
+    std::filesystem::create_directories(store);
+    const std::filesystem::path userData = QDir::home().filePath(QStringLiteral(".local/share")).toStdString();
+    const std::vector<std::filesystem::path> programBefore = pathsUnder(folder_.path());
+    const std::vector<std::filesystem::path> userBefore = pathsUnder(userData);
+    ASSERT_NE(choose({ "Land", "Nord", "Fernblatt" }), nullptr);
+    {
+        const ReadOnlyFolder readOnly(store);
+        ASSERT_TRUE(readOnly.holds());
+        form_->TitelseitenderAuswahlspeichern1Click();
+        EXPECT_EQ(waitForSummary(),
+            QStringLiteral("Titelseiten gespeichert: 0 von 1\n\rFernblatt: Ablage nicht beschreibbar"));
+    }
+    EXPECT_EQ(pathsUnder(folder_.path()), programBefore);
+    EXPECT_EQ(pathsUnder(userData), userBefore);
+    EXPECT_EQ(server_.requestCount("/fern"), 0);
 }
 
 } // namespace

@@ -44,6 +44,10 @@ void FrontPagesProgress::showProgress(const QString &countText, int ended, int t
     ProgressBar1->setValue(ended);
     ListBoxTitles->clear();
     ListBoxTitles->addItems(loadingTitles);
+    // It belongs over the main window, as a window manager keeps it; without one the main window, raised
+    // when the reader uses it, would hide it for good.
+    if (isVisible())
+        raise();
 }
 
 void FrontPagesProgress::closeEvent(QCloseEvent *event)

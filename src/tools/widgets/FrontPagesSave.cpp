@@ -104,6 +104,10 @@ void FrontPagesSave::saveFrontPages()
         std::move(papers), pagesAtOnce_, limits_.answerMs / 1000, limits_.completeMs / 1000);
     progress_ = new FrontPagesProgress(window_);
     connect(progress_, &FrontPagesProgress::cancelRequested, this, &FrontPagesSave::cancel);
+    // Over the middle of the main window, where the reader looks; without a window manager it would sit
+    // in the screen's corner.
+    if (window_)
+        progress_->move(window_->frameGeometry().center() - progress_->rect().center());
     progress_->show();
     startNext();
 }
