@@ -729,8 +729,7 @@ void TForm1::Programmautor1Click()
 
 void TForm1::startHelpProgram()
 {
-    platform_.shell->startProgram(
-        QString::fromStdString(programFile("LRhlp1.exe").string()), {}, Shell::ShowMode::Maximized);
+    platform_.shell->startProgram(programFile("LRhlp1.exe"), {}, Shell::ShowMode::Maximized);
 }
 
 // Non-modal; asking again while it is shown leaves the one box as it is.

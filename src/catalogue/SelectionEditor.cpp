@@ -75,8 +75,7 @@ bool SelectionEditor::deletePersonalCatalogue()
 
 void SelectionEditor::showHelp()
 {
-    const std::filesystem::path program = programDirectory_ / HelpProgram;
-    shell_.startProgram(QString::fromStdString(program.string()), {}, Shell::ShowMode::Maximized);
+    shell_.startProgram(programDirectory_ / HelpProgram, {}, Shell::ShowMode::Maximized);
 }
 
 void SelectionEditor::reload()

@@ -18,9 +18,19 @@ PageDownload::PageDownload(std::filesystem::path programDirectory, UserFiles use
 
 void PageDownload::download(Variant variant)
 {
+    // The dialog is filled with the folder as typed text, which cannot carry name bytes that are no valid
+    // UTF-8: the page would land in a folder the user never had. Stop with a word on the cause instead.
+    const std::filesystem::path store = userFiles_.offlineStore();
+    if (!canBeTyped(store)) {
+        host_.showMessage(nullptr,
+            QStringLiteral("Die Seite kann nicht im Ordner der Offline-Seiten gespeichert werden: sein Name ist "
+                           "kein gültiges UTF-8.\n\r%1\n\rBitte den Ordner (oder den Programmordner) umbenennen.")
+                .arg(QString::fromStdString(store.string())));
+        return;
+    }
     const QString folderName = pageFolderName(host_.pathText());
     userFiles_.makeFolder();
-    const std::filesystem::path pageFolder = preparePageFolder(userFiles_.offlineStore(), folderName);
+    const std::filesystem::path pageFolder = preparePageFolder(store, folderName);
 
     std::error_code error;
     const bool manual = std::filesystem::exists(userFiles_.manualSaveMarker(), error);

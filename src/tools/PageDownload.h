@@ -10,6 +10,7 @@
 
 class Clock;
 class Keystrokes;
+class QWidget;
 class WebBrowser;
 
 // What the download needs of the main window.
@@ -21,6 +22,8 @@ public:
     virtual void focusBrowser() = 0;
     // Enables offline reading and offline search (tool buttons and menu items).
     virtual void enableOfflineCommands() = 0;
+    // A message box over the owner (the main window when none is given).
+    virtual void showMessage(QWidget *owner, const QString &text) = 0;
 };
 
 class PageDownload {
@@ -34,7 +37,8 @@ public:
 
     // Without the marker file "Lesar.lr2" the keys complete the dialog (automatic mode); with it the
     // dialog waits for the user. A folder that cannot be made stops the command before any key is sent;
-    // a failed Save-As stops it in the page folder; both throw.
+    // a failed Save-As stops it in the page folder; both throw. A store whose path cannot be typed as text
+    // (a name that is no valid UTF-8) stops it before anything is made, with a message naming the cause.
     void download(Variant variant);
 
 private:

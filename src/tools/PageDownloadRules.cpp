@@ -77,6 +77,11 @@ QString pageDownloadKeys(const std::filesystem::path &pageFolder, const QDate &t
     return QStringLiteral("{HOME}%1{END}%2{ENTER}").arg(folder, date);
 }
 
+bool canBeTyped(const std::filesystem::path &path)
+{
+    return pathText(path).toStdString() == path.string();
+}
+
 void enterDirectory(const std::filesystem::path &directory)
 {
     std::error_code error;

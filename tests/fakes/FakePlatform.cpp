@@ -49,10 +49,11 @@ void FakeFindDialog::find(const QString &typed)
         OnFind();
 }
 
-void FakeShell::startProgram(const QString &program, const QStringList &arguments, ShowMode mode)
+void FakeShell::startProgram(const std::filesystem::path &program, const QStringList &arguments, ShowMode mode)
 {
+    programs.push_back(program);
     calls << QStringLiteral("start %1 [%2]%3")
-                 .arg(program, arguments.join(u' '),
+                 .arg(QString::fromStdString(program.string()), arguments.join(u' '),
                      mode == ShowMode::Maximized ? QStringLiteral(" maximized") : QString());
 }
 

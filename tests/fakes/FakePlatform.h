@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 // A find dialog the test types into: find() sets the text and presses the find button.
 class FakeFindDialog : public FindDialog {
@@ -52,8 +53,11 @@ public:
 class FakeShell : public Shell {
 public:
     void openAddress(const QString &address) override { calls << QStringLiteral("open ") + address; }
-    void startProgram(const QString &program, const QStringList &arguments, ShowMode mode) override;
+    // Records "start <program as text> [<arguments>]", followed by " maximized" for a maximised start.
+    void startProgram(const std::filesystem::path &program, const QStringList &arguments, ShowMode mode) override;
     QStringList calls;
+    // The programs started, with their bytes as they were handed over.
+    std::vector<std::filesystem::path> programs;
 };
 
 class FakeDialUp : public DialUp {

@@ -5,6 +5,7 @@
 #include "app/ProgramWindows.h"
 #include "app/TAboutBox.h"
 #include "app/TForm1.h"
+#include "catalogue/widgets/TForm2.h"
 #include "fakes/FakePlatform.h"
 
 #include <QAction>
@@ -14,7 +15,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -125,6 +129,45 @@ TEST(Help, ToolButtonAndMenuItemStartTheHelpProgramMaximisedOnEveryUse)
     const QString start = QStringLiteral("start %1 [] maximized")
                               .arg(QString::fromStdString((program.directory() / "LRhlp1.exe").string()));
     EXPECT_EQ(program.shell->calls, (QStringList { start, start, start }));
+}
+
+// Under a program folder whose name is no valid UTF-8 each help program is handed over with the folder's bytes;
+// a path made from text would name a folder the user never had.
+TEST(Help, EachHelpProgramIsStartedFromTheBytesOfAProgramFolderOfNoValidUtf8)
+{
+    struct Row {
+        const char *name;
+        const char *program;
+        std::function<void(ProgramWindows &)> ask;
+    };
+    const Row rows[] = {
+        { "main window", "LRhlp1.exe", [](ProgramWindows &windows) { windows.Form1().SpeedButton9->click(); } },
+        { "selection editor", "LRhlp2.exe",
+            [](ProgramWindows &windows) {
+                windows.Form1().SpeedButton12->click();
+                windows.Form2().SpeedButton5->click();
+            } },
+    };
+    const std::filesystem::path startDirectory = std::filesystem::current_path();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeProgram program;
+        const std::filesystem::path folder = program.directory() / std::string("Zeitungen-\xE4\xFF");
+        std::filesystem::create_directories(folder);
+        for (const char *name : { "LRhlp1.exe", "LRhlp2.exe" })
+            std::ofstream(folder / name) << "";
+        Platform platform = program.platform();
+        platform.programDirectory = folder;
+        {
+            ProgramWindows windows(platform);
+            windows.Form1().show();
+            row.ask(windows);
+        }
+
+        EXPECT_EQ(program.shell->programs, std::vector { folder / row.program });
+        std::filesystem::current_path(startDirectory);
+        std::filesystem::remove_all(folder); // Qt's own removal cannot name it
+    }
 }
 
 } // namespace

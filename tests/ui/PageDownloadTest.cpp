@@ -15,7 +15,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,50 @@ TEST_F(PageDownloadTest, FailedSaveStopsInThePageFolder)
     EXPECT_EQ(QDir::currentPath(), programPath("offline/Land-Region-TageszeitungNord"));
     EXPECT_FALSE(offlineEnabled());
     EXPECT_EQ(form->focusWidget(), form->TreeView1);
+}
+
+// Under a program folder whose name is no valid UTF-8 the Save-As dialog could not be handed the page folder as
+// text: both members of the command stop before it with a message naming the cause and make no folder anywhere.
+TEST_F(PageDownloadTest, AStoreWhoseNameIsNoUtf8StopsBeforeTheDialogWithAMessage)
+{
+    const std::filesystem::path folder = program.directory() / std::string("Zeitungen-\xE4\xFF");
+    std::filesystem::create_directories(folder);
+    for (const auto &entry : std::filesystem::directory_iterator(program.directory())) {
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    Platform platform = program.platform();
+    platform.programDirectory = folder;
+    form = std::make_unique<TForm1>(platform);
+    form->show();
+    program.browser->playLoad(QStringLiteral("http://a.example/"));
+    form->Panel1->setText(TreePath);
+    const auto entriesNow = [this] {
+        std::vector<std::filesystem::path> entries;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(program.directory()))
+            entries.push_back(entry.path());
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const std::vector<std::filesystem::path> before = entriesNow();
+    program.dialogs->messages.clear();
+    program.browser->calls.clear();
+
+    form->SpeedButton6->click();
+    form->Seitedownloaden1->trigger();
+
+    const QString message = QStringLiteral("Die Seite kann nicht im Ordner der Offline-Seiten gespeichert werden: "
+                                           "sein Name ist kein gültiges UTF-8.\n\r%1\n\rBitte den Ordner (oder den "
+                                           "Programmordner) umbenennen.")
+                                .arg(QString::fromStdString((folder / "offline").string()));
+    EXPECT_EQ(program.dialogs->messages, (QStringList { message, message }));
+    EXPECT_TRUE(program.keystrokes->calls.isEmpty());
+    EXPECT_TRUE(program.browser->calls.isEmpty());
+    EXPECT_EQ(entriesNow(), before);
+    EXPECT_FALSE(offlineEnabled());
+    form.reset();
+    std::filesystem::current_path(startDirectory_);
+    std::filesystem::remove_all(folder); // Qt's own removal cannot name it
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 class DesktopShell : public Shell {
 public:
     void openAddress(const QString &address) override;
-    // A maximised start asks the program for it with the argument "--maximized".
-    void startProgram(const QString &program, const QStringList &arguments, ShowMode mode) override;
+    // A maximised start asks the program for it with the argument "--maximized". The program is started from
+    // its path's bytes, so a program folder whose name is no valid UTF-8 still finds it.
+    void startProgram(const std::filesystem::path &program, const QStringList &arguments, ShowMode mode) override;
 };
