@@ -15,9 +15,12 @@ void ProgramExit::exit()
     if (ending_)
         return;
     ending_ = true;
-    if (host_.connectionOpened() && !ExitFlagFile::exists(userFiles_))
-        host_.showExitQuestion();
-    host_.endProgram();
+    // A page's open dialog closes first; the rest follows once the page has that answer.
+    host_.endPageDialogs([this] {
+        if (host_.connectionOpened() && !ExitFlagFile::exists(userFiles_))
+            host_.showExitQuestion();
+        host_.endProgram();
+    });
 }
 
 void ProgramExit::hangUp()

@@ -4,6 +4,8 @@
 
 #include "platform/UserFiles.h"
 
+#include <functional>
+
 class DialUp;
 
 // What the exit steps need of the main window.
@@ -13,6 +15,9 @@ public:
     // ConnectionOpenedFlag: set by every show, cleared when the connection was let go.
     virtual bool connectionOpened() const = 0;
     virtual void setConnectionOpened(bool opened) = 0;
+    // Closes a page's open dialog as cancelled and lets no page ask anything more; then runs once the page
+    // has that answer.
+    virtual void endPageDialogs(const std::function<void()> &then) = 0;
     // Shows the disconnect question modally and returns once an answer closed it.
     virtual void showExitQuestion() = 0;
     // Stops the event loop without closing the main window; the windows are destroyed afterwards.

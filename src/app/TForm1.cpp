@@ -106,6 +106,7 @@ void TForm1::buildWindow()
 
     browser_ = platform_.createBrowser(surface_);
     browser_->setEvents(static_cast<WebBrowserEvents *>(this));
+    browser_->setDialogs(platform_.dialogs);
     WebBrowser1View = browser_->view();
     WebBrowser1View->setObjectName(QStringLiteral("WebBrowser1"));
     navigation_ = std::make_unique<Navigation>(
@@ -570,6 +571,13 @@ void TForm1::ForeignAddress(const QString &url)
 void TForm1::PrintFinished(const std::optional<QString> &failure)
 {
     guard([this, &failure] { WebBrowser1PrintFinished(failure); });
+}
+
+// The page asked to be printed and the reader agreed: the program's own print command prints it.
+void TForm1::PrintRequested()
+{
+    if (Seitedrucken1->isEnabled())
+        guard([this] { Seitedrucken1Click(); });
 }
 
 void TForm1::setPathText(const QString &text)

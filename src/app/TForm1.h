@@ -181,6 +181,7 @@ private:
     void NewWindow2(const QString &url) override;
     void ForeignAddress(const QString &url) override;
     void PrintFinished(const std::optional<QString> &failure) override;
+    void PrintRequested() override;
 
     // CatalogueTreeHost (showMessage is shared with the page tools)
     void setPathText(const QString &text) override;
@@ -214,6 +215,7 @@ private:
     void collapseCatalogue() override;
     // ProgramExitHost
     bool connectionOpened() const override { return ConnectionOpenedFlag; }
+    void endPageDialogs(const std::function<void()> &then) override { browser_->endPageDialogs(then); }
     void showExitQuestion() override;
     void endProgram() override;
 

@@ -2,6 +2,7 @@
 // Modal messages to the user and the standard dialogs, in German.
 
 #include "FindDialog.h"
+#include "PageDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,4 +31,9 @@ public:
     virtual QString executeOpen(QWidget *parent, const OpenFileDialog &dialog) = 0;
     // A find dialog belonging to the parent window, not yet shown.
     virtual std::unique_ptr<FindDialog> createFindDialog(QWidget *parent) = 0;
+    // A dialog of the page in the browser view, over that view only, without waiting: reply gets the reader's
+    // answer at most once, possibly before this returns. Destroying the handle closes the dialog unanswered.
+    virtual std::unique_ptr<OpenPageDialog> openPageDialog(
+        QWidget *browserView, const PageDialogRequest &request, PageDialogReply reply)
+        = 0;
 };

@@ -2,6 +2,7 @@
 // The embedded web browser as the program uses it: commands in, progress events out.
 
 #include "HiddenPage.h"
+#include "LoadResult.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
+class Dialogs;
 class QWidget;
 
 // A browser call that could not be carried out (no page to go back to, no document to read ...).
@@ -52,6 +54,8 @@ public:
     // A print job that ExecWB started has ended: failure says why the page was not printed, nothing when the
     // printer took it.
     virtual void PrintFinished(const std::optional<QString> &) { }
+    // The page asked to be printed and the reader agreed.
+    virtual void PrintRequested() { }
 };
 
 class WebBrowser {
@@ -72,6 +76,12 @@ public:
     // The widget that shows the page; owned by the browser's parent.
     virtual QWidget *view() const = 0;
     virtual void setEvents(WebBrowserEvents *events) = 0;
+    // Where the page's own dialogs (messages, questions, logins) go; without them every one is answered at
+    // once, unseen, as for a page nobody looks at.
+    virtual void setDialogs(std::shared_ptr<Dialogs>) { }
+    // The program ends: an open page dialog closes as cancelled and every later one is answered at once. then
+    // runs once the page has that answer: at once when no dialog was open, else from the event loop.
+    virtual void endPageDialogs(const std::function<void()> &then) { then(); }
 
     // Starts loading a web address or a local file path and returns at once.
     virtual void Navigate(const QString &urlOrPath) = 0;
@@ -92,6 +102,8 @@ public:
     virtual int ReadyState() const = 0;
     // The load now reporting reloads the document on screen (a reload adds no page to the history).
     virtual bool isReloading() const { return false; }
+    // How the page's last load ended; read when a document completes.
+    virtual LoadResult loadResult() const { return {}; }
 
     // Target addresses of the document's links, in document order. Throws BrowserError without a document.
     virtual QStringList documentLinks() = 0;

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 
 #include <QDir>
+#include <QTimer>
 
 #include <fstream>
 
@@ -28,6 +29,53 @@ std::unique_ptr<FindDialog> FakeDialogs::createFindDialog(QWidget *)
     auto dialog = std::make_unique<FakeFindDialog>();
     findDialog = dialog.get();
     return dialog;
+}
+
+namespace {
+
+class FakeOpenPageDialog : public OpenPageDialog {
+public:
+    explicit FakeOpenPageDialog(FakeDialogs &dialogs)
+        : dialogs_(dialogs)
+    {
+    }
+    ~FakeOpenPageDialog() override
+    {
+        if (dialogs_.openPageReply)
+            ++dialogs_.pageDialogsClosed;
+        dialogs_.openPageReply = nullptr;
+    }
+
+private:
+    FakeDialogs &dialogs_;
+};
+
+} // namespace
+
+std::unique_ptr<OpenPageDialog> FakeDialogs::openPageDialog(
+    QWidget *, const PageDialogRequest &request, PageDialogReply reply)
+{
+    pageDialogs << request;
+    openPageReply = std::move(reply);
+    auto handle = std::make_unique<FakeOpenPageDialog>(*this);
+    if (!pageAnswers.isEmpty()) {
+        const PageDialogAnswer answer = pageAnswers.takeFirst();
+        const int index = int(pageDialogs.size());
+        QTimer::singleShot(0, [this, answer, index, living = std::weak_ptr<bool>(alive)] {
+            if (!living.expired() && index == pageDialogs.size())
+                answerPageDialog(answer);
+        });
+    }
+    return handle;
+}
+
+bool FakeDialogs::answerPageDialog(const PageDialogAnswer &answer)
+{
+    if (!openPageReply)
+        return false;
+    const PageDialogReply reply = std::exchange(openPageReply, nullptr);
+    reply(answer);
+    return true;
 }
 
 void FakeFindDialog::Execute()

@@ -37,6 +37,13 @@ public:
     // Records the dialog and answers with the next scripted choice (cancelled when none is left).
     QString executeOpen(QWidget *parent, const OpenFileDialog &dialog) override;
     std::unique_ptr<FindDialog> createFindDialog(QWidget *parent) override;
+    // Records the page dialog; answers it with the next scripted answer from the event loop, or leaves it open
+    // for the test (answerPageDialog) or the program to close.
+    std::unique_ptr<OpenPageDialog> openPageDialog(
+        QWidget *browserView, const PageDialogRequest &request, PageDialogReply reply) override;
+    // Answers the open page dialog as the reader would; false when none is open.
+    bool answerPageDialog(const PageDialogAnswer &answer);
+    bool pageDialogOpen() const { return static_cast<bool>(openPageReply); }
 
     QStringList messages;
     QStringList questions;
@@ -46,6 +53,13 @@ public:
     std::shared_ptr<QuitRequest> quitRequest;
     QList<OpenFileDialog> openDialogs;
     QStringList openChoices;
+    QList<PageDialogRequest> pageDialogs;
+    QList<PageDialogAnswer> pageAnswers;
+    // Page dialogs the program closed before they were answered.
+    int pageDialogsClosed = 0;
+    PageDialogReply openPageReply;
+    // Expires with these dialogs, so that a scripted answer still pending then is dropped.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     // The find dialog made last.
     FakeFindDialog *findDialog = nullptr;
 };

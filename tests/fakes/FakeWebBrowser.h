@@ -43,6 +43,9 @@ public:
     void setRegisterAsBrowser(bool registered) override { registerAsBrowser_ = registered; }
     int ReadyState() const override { return readyState_; }
     bool isReloading() const override { return reloading_; }
+    LoadResult loadResult() const override { return loadResult_; }
+    // How the loads played from now on end.
+    void setLoadResult(const LoadResult &result) { loadResult_ = result; }
     QStringList documentLinks() override;
     BrowserDocument *Document() override;
     // Records "ExecWB <command> <option>"; a Save-As then runs duringSaveAs as if the dialog were open and
@@ -96,6 +99,7 @@ private:
     bool offline_ = false;
     bool registerAsBrowser_ = false;
     int readyState_ = ReadyStateUninitialized;
+    LoadResult loadResult_;
     FakeDocument document_ { *this };
     std::vector<LinksAnswer> linkReads_;
     bool reloading_ = false;

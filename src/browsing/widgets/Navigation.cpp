@@ -1,6 +1,7 @@
 #include "Navigation.h"
 
 #include "browsing/AddressRule.h"
+#include "browsing/LoadStatusText.h"
 #include "platform/DialUp.h"
 #include "platform/Shell.h"
 #include "platform/WebBrowser.h"
@@ -9,7 +10,6 @@ namespace {
 
 const QString Searching = QStringLiteral("Suchen ... suchen ... suchen ...");
 const QString Found = QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ...");
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 
 } // namespace
 
@@ -133,7 +133,8 @@ void Navigation::documentComplete(const QString &url)
             history.reloadCompleted();
         else
             history.documentCompleted();
-        host_.setStatusText(stopped_ ? QString() : Complete);
+        // Counting and command states are those of any completed page; only the status line tells a failure.
+        host_.setStatusText(stopped_ ? QString() : loadStatusText(browser_.loadResult()));
         stopped_ = false;
         setPageToolsEnabled(true);
         setEnabled(Command::SearchOnPage, true);

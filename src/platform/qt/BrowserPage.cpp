@@ -61,6 +61,22 @@ void BrowserPage::javaScriptConsoleMessage(
     QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceId);
 }
 
+void BrowserPage::javaScriptAlert(const QUrl &securityOrigin, const QString &message)
+{
+    dialogs_.alert(securityOrigin, message);
+}
+
+bool BrowserPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &message)
+{
+    return dialogs_.confirm(securityOrigin, message);
+}
+
+bool BrowserPage::javaScriptPrompt(
+    const QUrl &securityOrigin, const QString &message, const QString &proposed, QString *result)
+{
+    return dialogs_.prompt(securityOrigin, message, proposed, result);
+}
+
 void BrowserPage::openInPlace(QWebEngineNewWindowRequest &request)
 {
     // The request stays unhandled, so the engine drops the contents it prepared for the new window.

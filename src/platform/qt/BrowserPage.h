@@ -2,12 +2,16 @@
 // The page inside the browser: reports every navigation it lets through, refuses addresses of schemes the
 // engine does not load itself, and opens content meant for a new window in itself.
 
+#include "PageDialogWaiter.h"
+
 #include <QWebEnginePage>
 
 class BrowserPage : public QWebEnginePage {
     Q_OBJECT
 public:
     BrowserPage(QWebEngineProfile *profile, QObject *parent);
+    // Brings the page's dialogs to the reader.
+    PageDialogWaiter &dialogs() { return dialogs_; }
 
 signals:
     // A navigation of the main frame or of a frame is about to start; it is allowed.
@@ -26,6 +30,10 @@ protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(
         JavaScriptConsoleMessageLevel level, const QString &message, int lineNumber, const QString &sourceId) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &message) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &message) override;
+    bool javaScriptPrompt(
+        const QUrl &securityOrigin, const QString &message, const QString &proposed, QString *result) override;
 
 private:
     void openInPlace(QWebEngineNewWindowRequest &request);
@@ -39,4 +47,5 @@ private:
     // browser, each cancelling the one before, and keep the page alive to go on. A new document or another
     // navigation of the main frame ends the wait.
     QUrl inPlaceLoad_;
+    PageDialogWaiter dialogs_;
 };

@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "PageDialogPanel.h"
 #include "QtFindDialog.h"
 #include "platform/ProgramFiles.h"
 
@@ -100,4 +101,15 @@ QString QtDialogs::executeOpen(QWidget *parent, const OpenFileDialog &dialog)
 std::unique_ptr<FindDialog> QtDialogs::createFindDialog(QWidget *parent)
 {
     return std::make_unique<QtFindDialog>(parent);
+}
+
+std::unique_ptr<OpenPageDialog> QtDialogs::openPageDialog(
+    QWidget *browserView, const PageDialogRequest &request, PageDialogReply reply)
+{
+    // After a quit request the dialog would close at once, unanswered.
+    if (!browserView || (quitRequest_ && quitRequest_->requested())) {
+        reply(PageDialogAnswer());
+        return nullptr;
+    }
+    return PageDialogPanel::open(browserView, request, std::move(reply));
 }

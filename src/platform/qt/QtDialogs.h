@@ -13,6 +13,9 @@ public:
     bool askYesNo(QWidget *parent, const QString &text) override;
     QString executeOpen(QWidget *parent, const OpenFileDialog &dialog) override;
     std::unique_ptr<FindDialog> createFindDialog(QWidget *parent) override;
+    // A panel over the browser view; the main window's menus, tool bar and keys stay usable.
+    std::unique_ptr<OpenPageDialog> openPageDialog(
+        QWidget *browserView, const PageDialogRequest &request, PageDialogReply reply) override;
 
 private:
     std::shared_ptr<QuitRequest> quitRequest_;

@@ -3,6 +3,7 @@
 #include "BrowserFocusKeeper.h"
 #include "BrowserPage.h"
 #include "HiddenEnginePage.h"
+#include "EngineLoadResult.h"
 #include "OfflineRequestInterceptor.h"
 #include "PageCompletion.h"
 #include "PagePrinter.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QVariant>
+#include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -86,6 +88,15 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
         if (events_)
             events_->NewWindow2(url.toString());
     });
+    // An untrusted certificate is never accepted; the load fails and says why.
+    connect(page_.get(), &QWebEnginePage::certificateError, this,
+        [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+    connect(page_.get(), &QWebEnginePage::printRequested, this, [this] {
+        page_->dialogs().askToPrint(page_->url(), [this] {
+            if (events_)
+                events_->PrintRequested();
+        });
+    });
     connect(page_.get(), &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
     connect(page_.get(), &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
 }
@@ -95,6 +106,10 @@ WebEngineBrowser::~WebEngineBrowser()
     alive_.reset();
     events_ = nullptr;
     page_->disconnect(this);
+    page_->dialogs().refuseAll();
+    // A page caught in a script loop would keep its process busy after it has gone.
+    if (page_->dialogs().pageHeld())
+        discardPage();
     // The find dialog searches the page; it goes before the page does.
     document_.reset();
     // Without its page the view would make a default one; it goes first.
@@ -111,13 +126,26 @@ void WebEngineBrowser::setEvents(WebBrowserEvents *events)
     events_ = events;
 }
 
+void WebEngineBrowser::setDialogs(std::shared_ptr<Dialogs> dialogs)
+{
+    page_->dialogs().setDialogs(std::move(dialogs), view_);
+}
+
+void WebEngineBrowser::endPageDialogs(const std::function<void()> &then)
+{
+    page_->dialogs().refuseAll();
+    page_->dialogs().afterDialog(then);
+}
+
 void WebEngineBrowser::Navigate(const QString &urlOrPath)
 {
     const QUrl url = addressFor(urlOrPath);
     if (!url.isValid())
         throw BrowserError("unusable address: " + urlOrPath.toStdString());
-    reloading_ = false;
-    page_->load(url);
+    leavePage([this, url] {
+        reloading_ = false;
+        page_->load(url);
+    });
 }
 
 void WebEngineBrowser::GoBack()
@@ -125,27 +153,56 @@ void WebEngineBrowser::GoBack()
     // The history's own step, unlike the page's Back action, also reaches entries a script added.
     if (!page_->history()->canGoBack())
         throw BrowserError("no page behind");
-    reloading_ = false;
-    page_->history()->back();
+    leavePage([this] {
+        reloading_ = false;
+        page_->history()->back();
+    });
 }
 
 void WebEngineBrowser::GoForward()
 {
     if (!page_->history()->canGoForward())
         throw BrowserError("no page ahead");
-    reloading_ = false;
-    page_->history()->forward();
+    leavePage([this] {
+        reloading_ = false;
+        page_->history()->forward();
+    });
 }
 
 void WebEngineBrowser::Refresh2(int level)
 {
     constexpr int refreshCompletely = 3;
-    reloading_ = true;
-    page_->triggerAction(level == refreshCompletely ? QWebEnginePage::ReloadAndBypassCache : QWebEnginePage::Reload);
+    leavePage([this, level] {
+        reloading_ = true;
+        page_->triggerAction(
+            level == refreshCompletely ? QWebEnginePage::ReloadAndBypassCache : QWebEnginePage::Reload);
+    });
+}
+
+// An open page dialog closes as cancelled before the page is left. A page that held a dialog open or was
+// silenced may be caught in a script loop that would never let the next load in: its document is thrown out
+// first, its history kept. Only a hidden page can be thrown out; loading shows it again.
+void WebEngineBrowser::leavePage(std::function<void()> load)
+{
+    const bool held = page_->dialogs().pageHeld();
+    page_->dialogs().afterDialog([this, held, load = std::move(load)] {
+        if (held)
+            discardPage();
+        load();
+        page_->setVisible(view_ && view_->isVisible());
+    });
+}
+
+void WebEngineBrowser::discardPage()
+{
+    committed_ = false;
+    page_->setVisible(false);
+    page_->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
 }
 
 void WebEngineBrowser::Stop()
 {
+    page_->dialogs().afterDialog([] {});
     page_->triggerAction(QWebEnginePage::Stop);
     // A load that showed nothing new yet leaves the previous document, complete; the engine says so later.
     if (!committed_)
@@ -215,11 +272,11 @@ void WebEngineBrowser::readDocumentLinks(LinksAnswer done)
     // Whichever comes first, the page's answer or the time-out, answers; the other finds nothing left to do.
     auto pending = std::make_shared<LinksAnswer>(std::move(done));
     std::weak_ptr<bool> alive = alive_;
-    auto answer = [pending, alive](std::optional<QStringList> links) {
+    auto answer = [pending, alive](const std::optional<QStringList> &links) {
         if (!*pending || alive.expired())
             return;
         const LinksAnswer done = std::exchange(*pending, nullptr);
-        done(std::move(links));
+        done(links);
     };
     if (!hasDocument_) {
         QTimer::singleShot(0, this, [answer] { answer(std::nullopt); });
@@ -319,9 +376,11 @@ void WebEngineBrowser::onNavigationRequested(const QUrl &url, bool isMainFrame, 
         events_->BeforeNavigate2(url.toString());
 }
 
-// Only a reload needs this sign: every other new document changes the address first.
+// A new document may ask the reader afresh. Only a reload needs this sign to commit: every other new document
+// changes the address first.
 void WebEngineBrowser::onDocumentCreated()
 {
+    page_->dialogs().newPage();
     if (loading_ && !committed_ && reloading_)
         commit(page_->url());
 }
@@ -346,6 +405,7 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         loading_ = true;
+        loadResult_ = {};
         committed_ = false;
         readyState_ = ReadyStateLoading;
         return;
@@ -361,6 +421,7 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
     case QWebEngineLoadingInfo::LoadSucceededStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:
         loading_ = false;
+        loadResult_ = engineLoadResult(info);
         // A reload, the same address again or an error page in place of the current one: no address change.
         if (!committed_)
             commit(page_->url());

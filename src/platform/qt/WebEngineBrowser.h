@@ -40,6 +40,8 @@ public:
 
     QWidget *view() const override;
     void setEvents(WebBrowserEvents *events) override;
+    void setDialogs(std::shared_ptr<Dialogs> dialogs) override;
+    void endPageDialogs(const std::function<void()> &then) override;
 
     // An absolute file path opens as a local file; anything else is taken as a web address.
     // Throws BrowserError for an empty or unusable address.
@@ -56,6 +58,7 @@ public:
     void setRegisterAsBrowser(bool registered) override;
     int ReadyState() const override;
     bool isReloading() const override;
+    LoadResult loadResult() const override { return loadResult_; }
 
     // Waits up to a few seconds for the page's answer; throws BrowserError when none comes.
     QStringList documentLinks() override;
@@ -82,6 +85,8 @@ private:
     void complete();
     void rememberHistoryPlace();
     bool historyPlaceChanged() const;
+    void leavePage(std::function<void()> load);
+    void discardPage();
     void saveAs();
     void savePage(const QString &file);
 
@@ -109,4 +114,5 @@ private:
     // Expires first when the browser goes, so that no answer arrives after it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool registerAsBrowser_ = false;
+    LoadResult loadResult_;
 };

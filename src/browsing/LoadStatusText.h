@@ -1,0 +1,9 @@
+#pragma once
+// The status line's word on a completed load: complete, complete with the server's error code, or not
+// loaded and why.
+
+#include "platform/LoadResult.h"
+
+#include <QString>
+
+QString loadStatusText(const LoadResult &result);

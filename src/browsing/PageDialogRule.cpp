@@ -1,0 +1,29 @@
+#include "PageDialogRule.h"
+
+void PageDialogRule::newPage()
+{
+    shown_ = 0;
+    silenced_ = false;
+}
+
+PageDialogRequest PageDialogRule::prepare(PageDialogRequest request) const
+{
+    // A login is the reader's own business with the site, not the page's chatter: it is never silenced.
+    request.offerSilence = shown_ >= 1 && request.kind != PageDialogRequest::Kind::Login;
+    return request;
+}
+
+void PageDialogRule::answered(const PageDialogAnswer &answer)
+{
+    ++shown_;
+    if (answer.silence)
+        silenced_ = true;
+}
+
+PageDialogAnswer PageDialogRule::silentAnswer(PageDialogRequest::Kind kind)
+{
+    PageDialogAnswer answer;
+    // A silenced page must not keep the reader on it.
+    answer.accepted = kind == PageDialogRequest::Kind::LeavePage;
+    return answer;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The engine's account of a finished load turned into the program's load result.
+
+#include "platform/LoadResult.h"
+
+class QWebEngineLoadingInfo;
+
+LoadResult engineLoadResult(const QWebEngineLoadingInfo &info);

@@ -1,0 +1,49 @@
+// What the status line says when a page completes: loaded, loaded with the server's error code, or not loaded
+// and why, from the engine's error numbers.
+
+#include "browsing/LoadStatusText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LoadStatusText, NamesTheReasonForEachKindOfFailure)
+{
+    const struct {
+        const char *name;
+        LoadResult result;
+        QString text;
+    } cases[] = {
+        { "loaded", LoadResult::fromHttpStatus(200), "Seite ist komplett geladen!" },
+        { "redirect answered", LoadResult::fromHttpStatus(304), "Seite ist komplett geladen!" },
+        { "cancelled load", LoadResult::fromNetError(-3), "Seite ist komplett geladen!" },
+        { "not found", LoadResult::fromHttpStatus(404),
+            "Seite geladen, der Server meldet aber Fehler 404 (Seite nicht gefunden)." },
+        { "server error", LoadResult::fromHttpStatus(500),
+            "Seite geladen, der Server meldet aber Fehler 500 (interner Fehler des Servers)." },
+        { "unnamed code", LoadResult::fromHttpStatus(418), "Seite geladen, der Server meldet aber Fehler 418." },
+        { "no host", LoadResult::fromNetError(-105),
+            "Seite konnte nicht geladen werden: Der Server dieser Adresse wurde nicht gefunden." },
+        { "refused", LoadResult::fromNetError(-102),
+            "Seite konnte nicht geladen werden: Der Server hat die Verbindung abgelehnt." },
+        { "certificate", LoadResult::fromNetError(-202),
+            "Seite konnte nicht geladen werden: Das Sicherheitszertifikat der Seite ist nicht vertrauenswürdig; zu "
+            "Ihrem Schutz wurde die Verbindung nicht aufgebaut." },
+        { "redirect loop", LoadResult::fromNetError(-310),
+            "Seite konnte nicht geladen werden: Die Seite leitet immer wieder weiter." },
+        { "timed out", LoadResult::fromNetError(-118),
+            "Seite konnte nicht geladen werden: Der Server antwortet nicht." },
+        { "offline", LoadResult::fromNetError(-20),
+            "Seite konnte nicht geladen werden: Das Programm ist offline; zum Laden aus dem Internet die Zeitung "
+            "erneut anzeigen." },
+        { "login refused", { LoadResult::Outcome::LoginRefused, 0 },
+            "Seite konnte nicht geladen werden: Die Anmeldung wurde abgelehnt." },
+        { "login cancelled", { LoadResult::Outcome::LoginCancelled, 0 },
+            "Seite wird nicht angezeigt: Die Anmeldung wurde abgebrochen." },
+        { "other", LoadResult::fromNetError(-999), "Seite konnte nicht geladen werden: Fehler -999." },
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(loadStatusText(row.result), row.text) << row.name;
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// When a page may ask the reader, and the words of its dialogs.
+
+#include "browsing/PageDialogRule.h"
+
+#include "browsing/PageDialogTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = PageDialogRequest::Kind;
+
+PageDialogRequest request(Kind kind, const QString &site = QStringLiteral("www.zeitung.de"))
+{
+    PageDialogRequest asked;
+    asked.kind = kind;
+    asked.site = site;
+    asked.message = QStringLiteral("Hallo");
+    return asked;
+}
+
+PageDialogAnswer answered(bool silence)
+{
+    PageDialogAnswer answer;
+    answer.accepted = true;
+    answer.silence = silence;
+    return answer;
+}
+
+TEST(PageDialogRule, OffersTheTickFromThePagesSecondDialogOnAndStartsAfreshOnAnotherPage)
+{
+    PageDialogRule rule;
+    EXPECT_FALSE(rule.prepare(request(Kind::Alert)).offerSilence);
+    rule.answered(answered(false));
+    EXPECT_TRUE(rule.prepare(request(Kind::Confirm)).offerSilence);
+    EXPECT_FALSE(rule.prepare(request(Kind::Login)).offerSilence) << "a login is never silenced";
+    rule.newPage();
+    EXPECT_FALSE(rule.prepare(request(Kind::Alert)).offerSilence);
+}
+
+TEST(PageDialogRule, TickSilencesThePageUntilAnotherPageIsShown)
+{
+    PageDialogRule rule;
+    rule.answered(answered(false));
+    EXPECT_FALSE(rule.silenced());
+    rule.answered(answered(true));
+    EXPECT_TRUE(rule.silenced());
+    rule.newPage();
+    EXPECT_FALSE(rule.silenced());
+}
+
+TEST(PageDialogRule, SilencedPageGetsNoAndNoTextButMayBeLeft)
+{
+    const struct {
+        Kind kind;
+        bool accepted;
+    } cases[] = { { Kind::Alert, false }, { Kind::Confirm, false }, { Kind::Prompt, false }, { Kind::LeavePage, true },
+        { Kind::Print, false }, { Kind::Login, false } };
+    for (const auto &expected : cases) {
+        const PageDialogAnswer answer = PageDialogRule::silentAnswer(expected.kind);
+        EXPECT_EQ(answer.accepted, expected.accepted) << int(expected.kind);
+        EXPECT_TRUE(answer.text.isNull());
+    }
+}
+
+TEST(PageDialogTexts, NameTheSiteInGerman)
+{
+    const struct {
+        const char *name;
+        PageDialogRequest request;
+        QString title;
+        QString accept;
+        QString cancel;
+    } cases[] = {
+        { "alert", request(Kind::Alert), "Meldung der Seite www.zeitung.de", "OK", "" },
+        { "confirm", request(Kind::Confirm), "Frage der Seite www.zeitung.de", "OK", "Abbrechen" },
+        { "prompt", request(Kind::Prompt), "Eingabe für die Seite www.zeitung.de", "OK", "Abbrechen" },
+        { "leave", request(Kind::LeavePage), "Seite verlassen?", "Verlassen", "Bleiben" },
+        { "print", request(Kind::Print), "Seite drucken?", "Drucken", "Abbrechen" },
+        { "login", request(Kind::Login), "Anmeldung bei www.zeitung.de", "Anmelden", "Abbrechen" },
+        { "local file", request(Kind::Alert, QString()), "Meldung der Seite einer Datei auf diesem Rechner", "OK", "" },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const PageDialogTexts texts = PageDialogTexts::forRequest(row.request);
+        EXPECT_EQ(texts.title, row.title);
+        EXPECT_EQ(texts.acceptButton, row.accept);
+        EXPECT_EQ(texts.cancelButton, row.cancel);
+    }
+    EXPECT_EQ(PageDialogTexts::forRequest(request(Kind::Alert)).text, QStringLiteral("Hallo"));
+    EXPECT_TRUE(PageDialogTexts::forRequest(request(Kind::LeavePage)).text.contains(u"www.zeitung.de"));
+}
+
+TEST(PageDialogTexts, LoginSaysRealmRefusalAndAnUnencryptedConnection)
+{
+    PageDialogRequest login = request(Kind::Login);
+    login.realm = QStringLiteral("Abo");
+    const QString plain = PageDialogTexts::forRequest(login).text;
+    EXPECT_TRUE(plain.contains(u"„Abo“"));
+    EXPECT_FALSE(plain.contains(u"abgelehnt"));
+    EXPECT_FALSE(plain.contains(u"nicht verschlüsselt"));
+    login.refusedBefore = true;
+    login.unencrypted = true;
+    const QString warned = PageDialogTexts::forRequest(login).text;
+    EXPECT_TRUE(warned.contains(u"Die Anmeldung wurde abgelehnt."));
+    EXPECT_TRUE(warned.contains(u"nicht verschlüsselt"));
+    login.proxy = true;
+    EXPECT_TRUE(PageDialogTexts::forRequest(login).text.startsWith(u"Der Proxy-Server www.zeitung.de"));
+}
+
+} // namespace
