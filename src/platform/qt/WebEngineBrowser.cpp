@@ -2,8 +2,8 @@
 
 #include "BrowserFocusKeeper.h"
 #include "BrowserPage.h"
-#include "HiddenEnginePage.h"
 #include "EngineLoadResult.h"
+#include "HiddenEnginePage.h"
 #include "OfflineRequestInterceptor.h"
 #include "PageCompletion.h"
 #include "PagePrinter.h"
