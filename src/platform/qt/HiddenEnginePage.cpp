@@ -2,6 +2,7 @@
 
 #include "HiddenPageLog.h"
 #include "PageCompletion.h"
+#include "PagePermissions.h"
 #include "platform/SavedCopySeal.h"
 
 #include <QFileInfo>
@@ -66,6 +67,7 @@ HiddenEnginePage::HiddenEnginePage(QWebEngineProfile *profile)
     view_->setAttribute(Qt::WA_ShowWithoutActivating);
     page_ = new QuietPage(profile, view_.get());
     page_->setAudioMuted(true);
+    refusePermissionRequests(*page_);
     view_->setPage(page_);
     view_->resize(viewWidth, viewHeight);
     view_->show();

@@ -1,11 +1,13 @@
 #include "WebEngineBrowser.h"
 
 #include "BrowserFocusKeeper.h"
+#include "BrowserFullScreen.h"
 #include "BrowserPage.h"
 #include "EngineLoadResult.h"
 #include "HiddenEnginePage.h"
 #include "OfflineRequestInterceptor.h"
 #include "PageCompletion.h"
+#include "PagePermissions.h"
 #include "PagePrinter.h"
 #include "SaveAsDialog.h"
 #include "WebEngineDocument.h"
@@ -65,11 +67,15 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
                                      : std::make_unique<QWebEngineProfile>(storageName);
     profile_->setUrlRequestInterceptor(localRules_.get());
     keepLocalPagesToThemselves(*profile_->settings());
+    askForGerman(*profile_);
     page_ = std::make_unique<BrowserPage>(profile_.get(), nullptr);
     page_->setUrlRequestInterceptor(interceptor_.get());
     view_ = new QWebEngineView(parent);
     view_->setPage(page_.get());
     new BrowserFocusKeeper(view_);
+    refusePermissionRequests(*page_);
+    // A child of the browser: it goes after the view, which the destructor deletes wherever it is.
+    new BrowserFullScreen(*page_, *view_, this);
     document_ = std::make_unique<WebEngineDocument>(page_.get(), view_);
     printer_ = std::make_unique<PagePrinter>(page_.get());
     connect(printer_.get(), &PagePrinter::finished, this, [this](const std::optional<QString> &failure) {

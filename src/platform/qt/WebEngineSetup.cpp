@@ -1,6 +1,7 @@
 #include "WebEngineSetup.h"
 
 #include <QByteArray>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QtGlobal>
 
@@ -21,4 +22,10 @@ void keepLocalPagesToThemselves(QWebEngineSettings &settings)
     // would also keep the page's own pictures and style sheets from showing.
     settings.setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+}
+
+void askForGerman(QWebEngineProfile &profile)
+{
+    // The engine's language switch covers its own texts only; without this, requests carry no language.
+    profile.setHttpAcceptLanguage(QStringLiteral("de-DE,de;q=0.9,en;q=0.5"));
 }

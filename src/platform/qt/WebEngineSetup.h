@@ -10,3 +10,8 @@ class QWebEngineSettings;
 // Keeps a page loaded from a local file from cross-origin access to the network, while its own pictures and
 // style sheets still load; the request interceptor keeps its scripts from other local files.
 void keepLocalPagesToThemselves(QWebEngineSettings &settings);
+
+class QWebEngineProfile;
+
+// Every request of the profile asks for German first, then English.
+void askForGerman(QWebEngineProfile &profile);
