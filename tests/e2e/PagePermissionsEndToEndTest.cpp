@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -116,6 +117,8 @@ TEST_F(PagePermissionsEndToEnd, VideoGoesFullScreenAndEscapeOnlyLeavesIt)
     ASSERT_TRUE(waitUntil([&] { return fullScreenWindow() != nullptr; }));
     QWidget *frame = fullScreenWindow();
     EXPECT_TRUE(frame->isFullScreen());
+    EXPECT_TRUE(waitUntil([&] { return frame->geometry() == frame->screen()->geometry(); }))
+        << frame->width() << "x" << frame->height();
     EXPECT_EQ(form().WebBrowser1View->window(), frame);
 
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame, Qt::Key_Escape);

@@ -1,6 +1,7 @@
 #include "BrowserFullScreen.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWebEngineFullScreenRequest>
@@ -72,6 +73,9 @@ void BrowserFullScreen::enter()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), frame_.get());
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { page_.triggerAction(QWebEnginePage::ExitFullScreen); });
+    // Without a window manager the state alone leaves the window at its own size: it is given the screen too.
+    if (QScreen *screen = view_->screen())
+        frame_->setGeometry(screen->geometry());
     frame_->showFullScreen();
     frame_->activateWindow();
     view_->setFocus();
