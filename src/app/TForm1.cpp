@@ -55,6 +55,8 @@ TForm1::TForm1(Platform platform, QWidget *parent)
     : QMainWindow(parent)
     , platform_(std::move(platform))
 {
+    // The title picture shows before anything else is made, so the engine is prepared while it is shown.
+    showSplashScreen();
     buildWindow();
     connectHandlers();
     guard([this] { FormCreate(); });
@@ -242,7 +244,7 @@ void TForm1::FormCreate()
 {
     rightClickHook_ = new BrowserRightClickHook(WebBrowser1View, this);
     navigation_->history.PendingMove = PageHistory::Move::None;
-    showSplashScreen();
+    keepSplashScreen();
     checkProgramFiles();
     navigation_->history.HistoryCount = 0;
     navigation_->history.HistoryPosition = 0;
@@ -258,10 +260,19 @@ void TForm1::FormCreate()
 
 void TForm1::showSplashScreen()
 {
-    auto splash = std::make_unique<TSplashScreen>();
-    splash->showAndPaint();
-    platform_.clock->sleep(SplashMilliseconds);
-    splash->hide();
+    splash_ = std::make_unique<TSplashScreen>();
+    splash_->showAndPaint();
+    splashShownAt_ = platform_.clock->steadyMilliseconds();
+}
+
+// The picture keeps its three seconds, counted from when it appeared; the time the window took to be made
+// counts towards them.
+void TForm1::keepSplashScreen()
+{
+    const qint64 shown = platform_.clock->steadyMilliseconds() - splashShownAt_;
+    if (shown < SplashMilliseconds)
+        platform_.clock->sleep(static_cast<int>(SplashMilliseconds - shown));
+    splash_.reset();
 }
 
 void TForm1::checkProgramFiles()

@@ -37,6 +37,7 @@ class QPainter;
 class TAboutBox;
 class TForm2;
 class TForm7;
+class TSplashScreen;
 
 class TForm1 : public QMainWindow,
                public TForm1Controls,
@@ -169,6 +170,7 @@ private:
     std::function<void()> handlerOf(const char *control);
     void layoutControls();
     void showSplashScreen();
+    void keepSplashScreen();
     void checkProgramFiles();
     std::filesystem::path programFile(const char *name) const;
     void startHelpProgram();
@@ -242,6 +244,8 @@ private:
     // Goes before the browser, whose profile its unseen pages use.
     std::unique_ptr<FrontPagesSave> frontPages_;
     BrowserRightClickHook *rightClickHook_ = nullptr;
+    std::unique_ptr<TSplashScreen> splash_;
+    qint64 splashShownAt_ = 0;
     int treeWidth_ = 218;
     bool shown_ = false;
 };

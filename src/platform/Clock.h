@@ -1,5 +1,5 @@
 #pragma once
-// Today's date and blocking waits, replaceable in tests.
+// Today's date, a steady clock and waits, replaceable in tests.
 
 #include <QDate>
 
@@ -7,6 +7,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
-    // Blocks the calling thread; no events are handled meanwhile.
+    // Waits. Events other than user input are handled meanwhile; user input waits until after.
     virtual void sleep(int milliseconds) = 0;
+    // Milliseconds on a steady clock, for waits counted from an earlier moment.
+    virtual qint64 steadyMilliseconds() const;
 };

@@ -81,12 +81,19 @@ public:
     QStringList calls;
 };
 
+// Its steady time moves only when a test moves it or something sleeps.
 class FakeClock : public Clock {
 public:
     QDate today() const override { return date; }
-    void sleep(int milliseconds) override { sleeps << milliseconds; }
+    void sleep(int milliseconds) override
+    {
+        sleeps << milliseconds;
+        now += milliseconds;
+    }
+    qint64 steadyMilliseconds() const override { return now; }
     QDate date { 2008, 3, 14 };
     QList<int> sleeps;
+    qint64 now = 0;
 };
 
 // Records each key string as "SendKeys <keys> <wait>", with the working directory at that moment.

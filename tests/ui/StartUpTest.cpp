@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QSplashScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -31,6 +32,14 @@ void writeCatalogue(const FakeProgram &program, const char *name)
 {
     CatalogueFile::write(
         program.file(name), { catalogueLine("Deutschland", "Berlin", "Tagesspiegel", "https://t.example/") });
+}
+
+int visibleSplashScreens()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += qobject_cast<QSplashScreen *>(widget) && widget->isVisible() ? 1 : 0;
+    return count;
 }
 
 bool enabled(const TForm1 &form, const char *name)
@@ -147,6 +156,27 @@ TEST(StartUp, TitlePictureIsShownForThreeSeconds)
 
     EXPECT_EQ(program.clock->sleeps, QList<int> { 3000 });
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Lesarium 1.5"));
+}
+
+// The browser is made (the real one prepares the engine there) while the title picture shows, and the time
+// that takes counts towards the picture's three seconds; the picture is gone once the window is made.
+TEST(StartUp, TheBrowserIsMadeWhileTheTitlePictureShows)
+{
+    FakeProgram program;
+    writeCatalogue(program, "LesarDB.lrx");
+    Platform platform = program.platform();
+    bool pictureShownMeanwhile = false;
+    platform.createBrowser = [&program, &pictureShownMeanwhile, make = platform.createBrowser](QWidget *parent) {
+        pictureShownMeanwhile = visibleSplashScreens() == 1;
+        program.clock->now += 400;
+        return make(parent);
+    };
+
+    TForm1 form(platform);
+
+    EXPECT_TRUE(pictureShownMeanwhile);
+    EXPECT_EQ(program.clock->sleeps, QList<int> { 2600 });
+    EXPECT_EQ(visibleSplashScreens(), 0);
 }
 
 struct CommandStateCase {

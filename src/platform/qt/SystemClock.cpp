@@ -1,6 +1,7 @@
 #include "SystemClock.h"
 
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 QDate SystemClock::today() const
 {
@@ -9,5 +10,7 @@ QDate SystemClock::today() const
 
 void SystemClock::sleep(int milliseconds)
 {
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
