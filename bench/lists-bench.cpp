@@ -6,7 +6,7 @@
 #include "../tests/e2e/LocalHttpServer.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
-#include "platform/qt/QtFindDialog.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/RealPlatform.h"
 #include "tools/LinkFilters.h"
 #include "tools/ListEntries.h"
@@ -35,16 +35,14 @@ constexpr int Runs = 9;
 constexpr int UniqueLinks = 4500;
 constexpr int RepeatedLinks = 500;
 
-// Messages are only counted: a real message box would wait for a person.
-class SilentDialogs : public Dialogs {
+// The real dialogs, except that messages are only counted (a real message box would wait for a person) and
+// questions and the file dialog answer at once.
+class SilentDialogs : public QtDialogs {
 public:
+    using QtDialogs::QtDialogs;
     void showMessage(QWidget *, const QString &) override { ++shown; }
     bool askYesNo(QWidget *, const QString &) override { return false; }
     QString executeOpen(QWidget *, const OpenFileDialog &) override { return {}; }
-    std::unique_ptr<FindDialog> createFindDialog(QWidget *parent) override
-    {
-        return std::make_unique<QtFindDialog>(parent);
-    }
     int shown = 0;
 };
 
@@ -144,7 +142,7 @@ int main(int argc, char **argv)
 
     Platform platform = makeRealPlatform();
     platform.programDirectory = home.path().toStdString();
-    auto dialogs = std::make_shared<SilentDialogs>();
+    auto dialogs = std::make_shared<SilentDialogs>(platform.quitRequest);
     platform.dialogs = dialogs;
     platform.dialUp = std::make_shared<NoDialUp>();
     ProgramWindows windows(platform);
