@@ -13,6 +13,7 @@
 #include "TForm7.h"
 #include "TSplashScreen.h"
 #include "browsing/widgets/Navigation.h"
+#include "browsing/widgets/PageLogins.h"
 #include "catalogue/widgets/CatalogueTreeView.h"
 #include "catalogue/widgets/TForm2.h"
 #include "platform/ProgramFiles.h"
@@ -36,6 +37,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
 #include <QToolButton>
@@ -113,6 +115,9 @@ void TForm1::buildWindow()
     WebBrowser1View->setObjectName(QStringLiteral("WebBrowser1"));
     navigation_ = std::make_unique<Navigation>(
         static_cast<NavigationHost &>(*this), this, *browser_, *platform_.dialUp, *platform_.shell);
+    logins_ = std::make_unique<PageLogins>(*platform_.dialogs, this);
+    fileDownloads_ = std::make_unique<FileDownloads>(static_cast<FileDownloadsHost &>(*this), *platform_.dialogs, this,
+        *browser_, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     pageCommands_ = std::make_unique<PageCommands>(*browser_, surface_);
     exit_ = std::make_unique<ProgramExit>(
         static_cast<ProgramExitHost &>(*this), *platform_.dialUp, platform_.userFiles());
@@ -532,6 +537,7 @@ void TForm1::FindDialog1Find()
 
 void TForm1::WebBrowser1BeforeNavigate2(const QString &)
 {
+    logins_->newAttempt();
     navigation_->beforeNavigate();
 }
 
@@ -589,6 +595,39 @@ void TForm1::PrintRequested()
 {
     if (Seitedrucken1->isEnabled())
         guard([this] { Seitedrucken1Click(); });
+}
+
+std::optional<LoginCredentials> TForm1::LoginRequired(const LoginRequest &request)
+{
+    std::optional<LoginCredentials> answer;
+    guard([this, &request, &answer] {
+        answer = logins_->ask(request);
+        if (!answer)
+            navigation_->loginCancelled();
+    });
+    return answer;
+}
+
+void TForm1::NavigateAbandoned()
+{
+    guard([this] { navigation_->navigateAbandoned(); });
+}
+
+QString TForm1::FileDownloadRequested(const QString &suggestedName)
+{
+    QString path;
+    guard([this, &suggestedName, &path] { path = fileDownloads_->requested(suggestedName); });
+    return path;
+}
+
+void TForm1::FileDownloadProgress(const QString &path, qint64 received, qint64 total)
+{
+    guard([&] { fileDownloads_->progress(path, received, total); });
+}
+
+void TForm1::FileDownloadFinished(const QString &path, const std::optional<DownloadFailure> &failure)
+{
+    guard([&] { fileDownloads_->finished(path, failure); });
 }
 
 void TForm1::setPathText(const QString &text)

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "tools/FileList.h"
 #include "tools/PageDownload.h"
+#include "tools/widgets/FileDownloads.h"
 #include "tools/widgets/FrontPagesHost.h"
 #include "tools/widgets/OfflinePagesHost.h"
 #include "tools/widgets/PageListHost.h"
@@ -26,6 +27,7 @@
 class BrowserRightClickHook;
 class Navigation;
 class PageList;
+class PageLogins;
 class TForm5;
 class TForm6;
 class FormSurface;
@@ -49,7 +51,8 @@ class TForm1 : public QMainWindow,
                private ProgramExitHost,
                private PageDownloadHost,
                private OfflinePagesHost,
-               private FrontPagesHost {
+               private FrontPagesHost,
+               private FileDownloadsHost {
     Q_OBJECT
 public:
     explicit TForm1(Platform platform, QWidget *parent = nullptr);
@@ -184,6 +187,11 @@ private:
     void ForeignAddress(const QString &url) override;
     void PrintFinished(const std::optional<QString> &failure) override;
     void PrintRequested() override;
+    std::optional<LoginCredentials> LoginRequired(const LoginRequest &request) override;
+    void NavigateAbandoned() override;
+    QString FileDownloadRequested(const QString &suggestedName) override;
+    void FileDownloadProgress(const QString &path, qint64 received, qint64 total) override;
+    void FileDownloadFinished(const QString &path, const std::optional<DownloadFailure> &failure) override;
 
     // CatalogueTreeHost (showMessage is shared with the page tools)
     void setPathText(const QString &text) override;
@@ -231,6 +239,8 @@ private:
     std::unique_ptr<WebBrowser> browser_;
     std::unique_ptr<CatalogueTree> tree_;
     std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<PageLogins> logins_;
+    std::unique_ptr<FileDownloads> fileDownloads_;
     TForm2 *Form2_ = nullptr;
     std::unique_ptr<PageCommands> pageCommands_;
     std::unique_ptr<PageList> linkList_;

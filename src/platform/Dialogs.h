@@ -1,13 +1,16 @@
 #pragma once
 // Modal messages to the user and the standard dialogs, in German.
 
+#include "FileDownload.h"
 #include "FindDialog.h"
+#include "Login.h"
 #include "PageDialog.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -29,6 +32,11 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
     // The full path of the file the user chose, or an empty text when the dialog was cancelled.
     virtual QString executeOpen(QWidget *parent, const OpenFileDialog &dialog) = 0;
+    // A save dialog starting at the proposed path; the chosen full path, or an empty text when cancelled. An
+    // existing file is only chosen after the user agreed to replace it.
+    virtual QString executeSave(QWidget *parent, const SaveFileDialog &dialog) = 0;
+    // Asks for a user name and password; nothing when the user cancelled. The password is shown as dots.
+    virtual std::optional<LoginCredentials> askLogin(QWidget *parent, const LoginDialog &dialog) = 0;
     // A find dialog belonging to the parent window, not yet shown.
     virtual std::unique_ptr<FindDialog> createFindDialog(QWidget *parent) = 0;
     // A dialog of the page in the browser view, over that view only, without waiting: reply gets the reader's

@@ -1,8 +1,10 @@
 #pragma once
 // The embedded web browser as the program uses it: commands in, progress events out.
 
+#include "FileDownload.h"
 #include "HiddenPage.h"
 #include "LoadResult.h"
+#include "Login.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,18 @@ public:
     // A link of the page leads to an address the browser does not load itself (mailto: and other schemes).
     // Nothing was loaded and the page on screen stays as it was; the receiver decides whether to hand it on.
     virtual void ForeignAddress(const QString &) { }
+    // A navigation of the page ended without showing anything new (a file to download instead, an empty
+    // answer): the previous document, if any, stays on screen as it was, complete.
+    virtual void NavigateAbandoned() { }
+    // A link leads to a file the browser cannot show. The answer is the full path to save it at, or an empty
+    // text to leave it. The download then reports its progress and its end.
+    virtual QString FileDownloadRequested(const QString & /*suggestedName*/) { return {}; }
+    virtual void FileDownloadProgress(const QString & /*path*/, qint64 /*received*/, qint64 /*total*/) { }
+    // failure says why the file was not saved completely; nothing when it was.
+    virtual void FileDownloadFinished(const QString & /*path*/, const std::optional<DownloadFailure> &) { }
+    // A site or a proxy asks for a login while a page loads. The answer is sent once; nothing cancels the login,
+    // and the engine then shows what the site sends to those who cannot log in. A refused login asks again.
+    virtual std::optional<LoginCredentials> LoginRequired(const LoginRequest &) { return std::nullopt; }
     // A print job that ExecWB started has ended: failure says why the page was not printed, nothing when the
     // printer took it.
     virtual void PrintFinished(const std::optional<QString> &) { }

@@ -17,6 +17,8 @@ QByteArray reasonPhrase(int status)
         return "Moved Permanently";
     case 302:
         return "Found";
+    case 401:
+        return "Unauthorized";
     case 404:
         return "Not Found";
     default:
@@ -38,6 +40,17 @@ qsizetype completeRequestLength(const QByteArray &buffer)
     }
     const qsizetype length = headEnd + 4 + bodyLength;
     return buffer.size() >= length ? length : 0;
+}
+
+// The user:password of a Basic Authorization header in the request head; empty without one.
+QByteArray basicLoginOf(const QByteArray &head)
+{
+    for (const QByteArray &line : head.split('\n')) {
+        const QByteArray header = line.trimmed();
+        if (header.toLower().startsWith("authorization: basic "))
+            return QByteArray::fromBase64(header.mid(int(sizeof("authorization: basic ")) - 1));
+    }
+    return {};
 }
 
 } // namespace
@@ -84,6 +97,7 @@ void LocalHttpServer::readRequest(QTcpSocket *socket, QByteArray &buffer)
         return;
     // Request line: method, target, version. Each connection carries one request.
     const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+    const QByteArray login = basicLoginOf(buffer.left(buffer.indexOf("\r\n\r\n")));
     buffer.clear();
     QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     const QString target = QString::fromLatin1(requestLine.value(1));
@@ -91,18 +105,24 @@ void LocalHttpServer::readRequest(QTcpSocket *socket, QByteArray &buffer)
     requestedPaths_ << path;
     requestedTargets_ << target;
     ++requestCounts_[path];
+    loginsSent_[path] << QString::fromUtf8(login);
     const int delayMs = resources_.value(path).delayMs;
     if (delayMs > 0)
-        QTimer::singleShot(delayMs, socket, [this, socket, path] { answer(socket, path); });
+        QTimer::singleShot(delayMs, socket, [this, socket, path, login] { answer(socket, path, login); });
     else
-        answer(socket, path);
+        answer(socket, path, login);
 }
 
-void LocalHttpServer::answer(QTcpSocket *socket, const QString &path)
+void LocalHttpServer::answer(QTcpSocket *socket, const QString &path, const QByteArray &login)
 {
     Resource resource;
     if (resources_.contains(path)) {
         resource = resources_.value(path);
+        if (!resource.basicLogin.isEmpty() && login != resource.basicLogin) {
+            resource.status = 401;
+            resource.body = "<html><body><h1>Nur für Abonnenten</h1></body></html>";
+            resource.extraHeaders = { { "WWW-Authenticate", "Basic realm=\"" + resource.realm + "\"" } };
+        }
     } else {
         resource.status = 404;
         resource.contentType = "text/plain";

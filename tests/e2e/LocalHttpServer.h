@@ -28,6 +28,9 @@ public:
         // With a hold, the body goes out at once, the connection then stays open this long, and the tail ends it.
         int holdMs = 0;
         QByteArray tail;
+        // With a login ("user:password"), a request without it gets 401 and a Basic challenge for the realm.
+        QByteArray basicLogin;
+        QByteArray realm;
     };
 
     // Listens on a free port right away.
@@ -45,15 +48,18 @@ public:
     QStringList requestedPaths() const { return requestedPaths_; }
     // Every request target as sent, query string included, in order.
     QStringList requestedTargets() const { return requestedTargets_; }
+    // The user:password pairs the requests of a path carried, in order; empty for a request without one.
+    QStringList loginsSent(const QString &path) const { return loginsSent_.value(path); }
 
 private:
     void accept();
     void readRequest(QTcpSocket *socket, QByteArray &buffer);
-    void answer(QTcpSocket *socket, const QString &path);
+    void answer(QTcpSocket *socket, const QString &path, const QByteArray &login);
 
     QTcpServer server_;
     QHash<QString, Resource> resources_;
     QHash<QString, int> requestCounts_;
     QStringList requestedPaths_;
     QStringList requestedTargets_;
+    QHash<QString, QStringList> loginsSent_;
 };

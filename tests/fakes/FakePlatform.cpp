@@ -24,6 +24,18 @@ QString FakeDialogs::executeOpen(QWidget *, const OpenFileDialog &dialog)
     return openChoices.isEmpty() ? QString() : openChoices.takeFirst();
 }
 
+QString FakeDialogs::executeSave(QWidget *, const SaveFileDialog &dialog)
+{
+    saveDialogs << dialog;
+    return saveChoices.isEmpty() ? QString() : saveChoices.takeFirst();
+}
+
+std::optional<LoginCredentials> FakeDialogs::askLogin(QWidget *, const LoginDialog &dialog)
+{
+    loginDialogs << dialog;
+    return loginAnswers.isEmpty() ? std::nullopt : loginAnswers.takeFirst();
+}
+
 std::unique_ptr<FindDialog> FakeDialogs::createFindDialog(QWidget *)
 {
     auto dialog = std::make_unique<FakeFindDialog>();

@@ -36,6 +36,10 @@ public:
     bool askYesNo(QWidget *parent, const QString &text) override;
     // Records the dialog and answers with the next scripted choice (cancelled when none is left).
     QString executeOpen(QWidget *parent, const OpenFileDialog &dialog) override;
+    // Records the dialog and answers with the next scripted choice (cancelled when none is left).
+    QString executeSave(QWidget *parent, const SaveFileDialog &dialog) override;
+    // Records the dialog and gives the next scripted answer (cancelled when none is left).
+    std::optional<LoginCredentials> askLogin(QWidget *parent, const LoginDialog &dialog) override;
     std::unique_ptr<FindDialog> createFindDialog(QWidget *parent) override;
     // Records the page dialog; answers it with the next scripted answer from the event loop, or leaves it open
     // for the test (answerPageDialog) or the program to close.
@@ -60,6 +64,10 @@ public:
     PageDialogReply openPageReply;
     // Expires with these dialogs, so that a scripted answer still pending then is dropped.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    QList<SaveFileDialog> saveDialogs;
+    QStringList saveChoices;
+    QList<LoginDialog> loginDialogs;
+    QList<std::optional<LoginCredentials>> loginAnswers;
     // The find dialog made last.
     FakeFindDialog *findDialog = nullptr;
 };

@@ -10,6 +10,9 @@ namespace {
 
 const QString Searching = QStringLiteral("Suchen ... suchen ... suchen ...");
 const QString Found = QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ...");
+const QString LoginCancelled
+    = QStringLiteral("Seite konnte nicht geladen werden: Die Anmeldung wurde "
+                     "abgebrochen; ohne Benutzername und Passwort zeigt die Website die Seite nicht.");
 
 } // namespace
 
@@ -67,6 +70,7 @@ void Navigation::reload()
 // the history still points at; one stopped later completes and counts as the browser's history does.
 void Navigation::stop()
 {
+    settledStatus_.clear();
     host_.setStatusText(QString());
     stopped_ = true;
     browser_.Stop();
@@ -109,6 +113,7 @@ void Navigation::addressChanged()
 void Navigation::beforeNavigate()
 {
     stopped_ = false;
+    notShownReason_.clear();
     host_.setStatusText(Searching);
     setPageToolsEnabled(false);
 }
@@ -134,8 +139,12 @@ void Navigation::documentComplete(const QString &url)
         else
             history.documentCompleted();
         // Counting and command states are those of any completed page; only the status line tells a failure.
-        host_.setStatusText(stopped_ ? QString() : loadStatusText(browser_.loadResult()));
+        settledStatus_ = stopped_       ? QString()
+            : notShownReason_.isEmpty() ? loadStatusText(browser_.loadResult())
+                                        : notShownReason_;
+        host_.setStatusText(settledStatus_);
         stopped_ = false;
+        notShownReason_.clear();
         setPageToolsEnabled(true);
         setEnabled(Command::SearchOnPage, true);
     }
@@ -148,6 +157,22 @@ void Navigation::foreignAddress(const QString &url)
 {
     if (url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
         shell_.openAddress(url);
+}
+
+// A link to a file the browser cannot show, an empty answer or a stop before anything came: the page on screen
+// is still there, complete, with its status text and its tools.
+void Navigation::navigateAbandoned()
+{
+    host_.setStatusText(settledStatus_);
+    if (browser_.ReadyState() != WebBrowser::ReadyStateComplete)
+        return;
+    setPageToolsEnabled(true);
+    setEnabled(Command::SearchOnPage, true);
+}
+
+void Navigation::loginCancelled()
+{
+    notShownReason_ = LoginCancelled;
 }
 
 void Navigation::updateBackAndForward()

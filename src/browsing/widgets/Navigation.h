@@ -59,6 +59,10 @@ public:
     void navigateComplete();
     void documentComplete(const QString &url);
     void foreignAddress(const QString &url);
+    // The load ended without showing anything: the page on screen stays as it was.
+    void navigateAbandoned();
+    // The user cancelled a login of the page now loading: its completion says why the page is not shown.
+    void loginCancelled();
 
     PageHistory history;
 
@@ -76,4 +80,8 @@ private:
     Shell &shell_;
     // Stop was given and no new load has begun since: its completion leaves the status line empty.
     bool stopped_ = false;
+    // The status text of the page on screen, given back when a load ends without replacing it.
+    QString settledStatus_;
+    // Why the page now loading will not be the one asked for; its completion shows this instead of success.
+    QString notShownReason_;
 };

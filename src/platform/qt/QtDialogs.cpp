@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "LoginBox.h"
 #include "PageDialogPanel.h"
 #include "QtFindDialog.h"
 #include "platform/ProgramFiles.h"
@@ -96,6 +97,35 @@ QString QtDialogs::executeOpen(QWidget *parent, const OpenFileDialog &dialog)
     const bool chosen = box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty();
     activateOwner(parent);
     return chosen ? box.chosen() : QString();
+}
+
+QString QtDialogs::executeSave(QWidget *parent, const SaveFileDialog &dialog)
+{
+    if (quitRequest_ && quitRequest_->requested())
+        return {};
+    QFileDialog box(parent, dialog.title);
+    box.setObjectName(QStringLiteral("SaveDialog"));
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    const QFileInfo proposed(dialog.proposedPath);
+    box.setDirectory(proposed.absolutePath());
+    box.selectFile(proposed.fileName());
+    const bool chosen = box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty();
+    activateOwner(parent);
+    return chosen ? box.selectedFiles().constFirst() : QString();
+}
+
+std::optional<LoginCredentials> QtDialogs::askLogin(QWidget *parent, const LoginDialog &dialog)
+{
+    if (quitRequest_ && quitRequest_->requested())
+        return std::nullopt;
+    LoginBox box(parent, dialog);
+    const bool confirmed = box.exec() == QDialog::Accepted;
+    activateOwner(parent);
+    if (!confirmed)
+        return std::nullopt;
+    return box.credentials();
 }
 
 std::unique_ptr<FindDialog> QtDialogs::createFindDialog(QWidget *parent)

@@ -12,6 +12,8 @@ public:
     void showMessage(QWidget *parent, const QString &text) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
     QString executeOpen(QWidget *parent, const OpenFileDialog &dialog) override;
+    QString executeSave(QWidget *parent, const SaveFileDialog &dialog) override;
+    std::optional<LoginCredentials> askLogin(QWidget *parent, const LoginDialog &dialog) override;
     std::unique_ptr<FindDialog> createFindDialog(QWidget *parent) override;
     // A panel over the browser view; the main window's menus, tool bar and keys stay usable.
     std::unique_ptr<OpenPageDialog> openPageDialog(

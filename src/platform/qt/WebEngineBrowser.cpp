@@ -15,6 +15,7 @@
 #include "platform/SaveAsName.h"
 #include "platform/SavedCopySeal.h"
 
+#include <QAuthenticator>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -44,7 +45,51 @@ QUrl addressFor(const QString &urlOrPath)
     return QUrl::fromUserInput(text);
 }
 
+// The site as the login dialog names it: scheme, host and port, nothing the page could make up.
+QString siteOf(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
 const QString linksScript = QStringLiteral("Array.from(document.links).map(String)");
+
+std::optional<DownloadFailure> failureOf(const QWebEngineDownloadRequest &download)
+{
+    using Request = QWebEngineDownloadRequest;
+    if (download.state() == Request::DownloadCompleted)
+        return std::nullopt;
+    switch (download.interruptReason()) {
+    case Request::FileFailed:
+    case Request::FileAccessDenied:
+    case Request::FileNoSpace:
+    case Request::FileNameTooLong:
+    case Request::FileTooLarge:
+    case Request::FileTransientError:
+    case Request::FileBlocked:
+    case Request::FileTooShort:
+        return DownloadFailure::File;
+    case Request::NetworkFailed:
+    case Request::NetworkTimeout:
+    case Request::NetworkDisconnected:
+    case Request::NetworkServerDown:
+    case Request::NetworkInvalidRequest:
+        return DownloadFailure::Network;
+    case Request::ServerFailed:
+    case Request::ServerBadContent:
+    case Request::ServerUnauthorized:
+    case Request::ServerCertProblem:
+    case Request::ServerForbidden:
+    case Request::ServerUnreachable:
+        return DownloadFailure::Server;
+    default:
+        break;
+    }
+    if (download.state() != Request::DownloadCancelled && download.interruptReason() != Request::UserCanceled)
+        return DownloadFailure::Other;
+    // The program never cancels an accepted download; the engine does when it cannot make the file there.
+    const QFileInfo folder(download.downloadDirectory());
+    return folder.isDir() && folder.isWritable() ? DownloadFailure::Cancelled : DownloadFailure::File;
+}
 
 std::optional<QStringList> linksFrom(const QVariant &value)
 {
@@ -103,6 +148,14 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
                 events_->PrintRequested();
         });
     });
+    connect(page_.get(), &QWebEnginePage::authenticationRequired, this, [this](const QUrl &url, QAuthenticator *login) {
+        askLogin({ siteOf(url), login->realm(), false, url.scheme() == QLatin1String("https") }, *login);
+    });
+    connect(page_.get(), &QWebEnginePage::proxyAuthenticationRequired, this,
+        [this](const QUrl &, QAuthenticator *login, const QString &proxyHost) {
+            askLogin({ proxyHost, login->realm(), true, false }, *login);
+        });
+    connect(profile_.get(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::onDownloadRequested);
     connect(page_.get(), &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
     connect(page_.get(), &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
 }
@@ -368,6 +421,43 @@ void WebEngineBrowser::savePage(const QString &file)
         throw BrowserError("the saved page could not be finished: " + file.toStdString());
 }
 
+// Files of the shown page only: a saved copy and the pages loaded unseen have their own handling.
+void WebEngineBrowser::onDownloadRequested(QWebEngineDownloadRequest *download)
+{
+    if (download->isSavePageDownload() || download->page() != page_.get())
+        return;
+    const QString path = events_ ? events_->FileDownloadRequested(download->suggestedFileName()) : QString();
+    if (path.isEmpty()) {
+        download->cancel();
+        return;
+    }
+    const QFileInfo target(path);
+    download->setDownloadDirectory(target.absolutePath());
+    download->setDownloadFileName(target.fileName());
+    connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, download, path] {
+        if (events_ && !download->isFinished())
+            events_->FileDownloadProgress(path, download->receivedBytes(), download->totalBytes());
+    });
+    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, path] {
+        if (events_ && download->isFinished())
+            events_->FileDownloadFinished(path, failureOf(*download));
+    });
+    download->accept();
+}
+
+// An authenticator left as it came would send an empty login, and the engine would repeat that as long as the
+// site refuses it; a null one cancels.
+void WebEngineBrowser::askLogin(const LoginRequest &request, QAuthenticator &login)
+{
+    const std::optional<LoginCredentials> answer = events_ ? events_->LoginRequired(request) : std::nullopt;
+    if (!answer) {
+        login = QAuthenticator();
+        return;
+    }
+    login.setUser(answer->user);
+    login.setPassword(answer->password);
+}
+
 // A frame's navigation is the page's own business: reporting it would mark a complete page as loading
 // again, although no completion of the page follows it.
 void WebEngineBrowser::onNavigationRequested(const QUrl &url, bool isMainFrame, bool isReload)
@@ -423,6 +513,8 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
         }
         // Nothing new was shown: the previous document, if any, is still there and complete.
         readyState_ = hasDocument_ ? ReadyStateComplete : ReadyStateUninitialized;
+        if (events_)
+            events_->NavigateAbandoned();
         return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:

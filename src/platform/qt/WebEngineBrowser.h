@@ -6,9 +6,9 @@
 // (ReadyState 3), DocumentComplete when it has loaded (ReadyState 4). A failed load shows the engine's
 // error page and reports the same way. A reload reports NavigateComplete2 when its new document is created;
 // a load that commits nothing new (the same address again) reports it just before DocumentComplete.
-// A load ended by Stop() reports DocumentComplete when its document had committed, and nothing more when it
-// had not; the same holds for a navigation that shows nothing new (a download, an empty answer): the
-// previous page then stays, complete.
+// A load ended by Stop() reports DocumentComplete when its document had committed, and NavigateAbandoned when
+// it had not; so does a navigation that shows nothing new (a download, an empty answer): the previous page
+// then stays, complete. Files the browser cannot show are offered through FileDownloadRequested.
 // Frames report nothing: their navigations, early or late, belong to the page. A link to a scheme the
 // engine does not load (mailto: ...) loads nothing and reports ForeignAddress only.
 // A move inside the document that makes a history entry (an anchor, a pushed state, back or forward onto
@@ -25,6 +25,8 @@
 class BrowserPage;
 class OfflineRequestInterceptor;
 class PagePrinter;
+class QAuthenticator;
+class QWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -80,6 +82,8 @@ private:
     void onNavigationRequested(const QUrl &url, bool isMainFrame, bool isReload);
     void onDocumentCreated();
     void onUrlChanged(const QUrl &url);
+    void askLogin(const LoginRequest &request, QAuthenticator &login);
+    void onDownloadRequested(QWebEngineDownloadRequest *download);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void commit(const QUrl &url);
     void complete();

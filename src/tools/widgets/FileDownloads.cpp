@@ -1,0 +1,35 @@
+#include "FileDownloads.h"
+
+#include "platform/Dialogs.h"
+#include "platform/WebBrowser.h"
+#include "tools/FileDownloadTexts.h"
+
+#include <QDir>
+
+FileDownloads::FileDownloads(
+    FileDownloadsHost &host, Dialogs &dialogs, QWidget *window, WebBrowser &browser, const QString &downloadFolder)
+    : host_(host)
+    , dialogs_(dialogs)
+    , window_(window)
+    , browser_(browser)
+    , downloadFolder_(downloadFolder)
+{
+}
+
+QString FileDownloads::requested(const QString &suggestedName)
+{
+    // A download folder that is not there yet would leave the dialog nowhere; the home folder always is.
+    const QString folder = QDir(downloadFolder_).exists() ? downloadFolder_ : QDir::homePath();
+    return dialogs_.executeSave(window_, FileDownloadTexts::saveDialog(suggestedName, folder));
+}
+
+void FileDownloads::progress(const QString &path, qint64 received, qint64 total)
+{
+    if (browser_.ReadyState() == WebBrowser::ReadyStateComplete)
+        host_.setStatusText(FileDownloadTexts::progress(path, received, total));
+}
+
+void FileDownloads::finished(const QString &path, const std::optional<DownloadFailure> &failure)
+{
+    host_.setStatusText(failure ? FileDownloadTexts::failed(path, *failure) : FileDownloadTexts::finished(path));
+}
