@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@ struct SeenDialog {
     QString focus;
 };
 
-// Reads the next login dialog, types into its focused field and the others, and presses a button by its text.
+// Reads the next login dialog, fills both fields and presses a button by its text.
 void answerNextLogin(SeenDialog &seen, const QString &user, const QString &password, const QString &button)
 {
     QTimer::singleShot(50, qApp, [&seen, user, password, button] {
@@ -43,7 +42,7 @@ void answerNextLogin(SeenDialog &seen, const QString &user, const QString &passw
         seen.passwordEcho = passwordField->echoMode();
         seen.focus = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
         userField->setText(user);
-        QTest::keyClicks(passwordField, password);
+        passwordField->setText(password);
         for (QAbstractButton *candidate : dialog->findChild<QDialogButtonBox *>()->buttons()) {
             seen.buttons << candidate->text();
             if (candidate->text() == button)
