@@ -1,6 +1,7 @@
 #include "FrontPageList.h"
 
 #include "browsing/AddressRule.h"
+#include "catalogue/BlankTrim.h"
 #include "catalogue/CatalogueRecord.h"
 #include "platform/Ansi.h"
 
@@ -10,14 +11,7 @@ namespace {
 
 QString trimmed(std::string_view field)
 {
-    const QString text = Ansi::toUnicode(field);
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= ' ')
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= ' ')
-        --end;
-    return text.mid(begin, end - begin);
+    return trimBlanks(Ansi::toUnicode(field));
 }
 
 bool matches(std::string_view line, const std::vector<std::string> &nodeFields)

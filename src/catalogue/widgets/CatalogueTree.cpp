@@ -1,5 +1,6 @@
 #include "CatalogueTree.h"
 
+#include "catalogue/BlankTrim.h"
 #include "catalogue/CatalogueExpansion.h"
 #include "catalogue/CatalogueFile.h"
 #include "platform/Ansi.h"
@@ -26,18 +27,6 @@ void readInto(const std::filesystem::path &path, LineList &list)
         throw;
     }
     list.addAll(std::move(lines));
-}
-
-// Removes blanks and control characters at both ends.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= ' ')
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= ' ')
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 std::string_view rawText(const QTreeWidgetItem *node, QByteArray &storage)
