@@ -121,6 +121,8 @@ void PageFindDialog::showResult(const QWebEngineFindTextResult &result)
 {
     if (result.numberOfMatches() == 0) {
         result_->setText(QStringLiteral("Der Suchbegriff wurde nicht gefunden."));
+        // The engine would answer the same text from this search again; a PDF still being read finds it afresh.
+        endSearch();
         return;
     }
     result_->setText(QStringLiteral("Treffer %1 von %2").arg(result.activeMatch()).arg(result.numberOfMatches()));

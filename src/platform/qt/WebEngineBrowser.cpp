@@ -112,6 +112,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
                                      : std::make_unique<QWebEngineProfile>(storageName);
     profile_->setUrlRequestInterceptor(localRules_.get());
     keepLocalPagesToThemselves(*profile_->settings());
+    showPdfInBrowser(*profile_->settings());
     askForGerman(*profile_);
     page_ = std::make_unique<BrowserPage>(profile_.get(), nullptr);
     page_->setUrlRequestInterceptor(interceptor_.get());

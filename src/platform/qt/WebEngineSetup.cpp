@@ -24,6 +24,13 @@ void keepLocalPagesToThemselves(QWebEngineSettings &settings)
     settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 }
 
+void showPdfInBrowser(QWebEngineSettings &settings)
+{
+    // The viewer is an extension of the engine, which loads only while plugins may.
+    settings.setAttribute(QWebEngineSettings::PluginsEnabled, true);
+    settings.setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+}
+
 void askForGerman(QWebEngineProfile &profile)
 {
     // The engine's language switch covers its own texts only; without this, requests carry no language.

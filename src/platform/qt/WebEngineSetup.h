@@ -11,6 +11,9 @@ class QWebEngineSettings;
 // style sheets still load; the request interceptor keeps its scripts from other local files.
 void keepLocalPagesToThemselves(QWebEngineSettings &settings);
 
+// PDF files (e-paper editions) show in the engine's own viewer instead of going to a download.
+void showPdfInBrowser(QWebEngineSettings &settings);
+
 class QWebEngineProfile;
 
 // Every request of the profile asks for German first, then English.

@@ -1,0 +1,155 @@
+// PDF editions with the real browser and main window, on a PDF served by a local server: shown in the browser's
+// own viewer as the page on screen, with the status line and the page tools of any page.
+
+#include "EventWait.h"
+#include "LocalHttpServer.h"
+#include "PageAccess.h"
+#include "ProgramFolder.h"
+#include "RealBrowserPlatform.h"
+#include "TinyPdf.h"
+#include "app/ProgramWindows.h"
+#include "app/TForm1.h"
+#include "browsing/widgets/Navigation.h"
+#include "fakes/CatalogueLines.h"
+#include "fakes/CommandStates.h"
+#include "fakes/FakePlatform.h"
+#include "tools/widgets/TForm5.h"
+#include "tools/widgets/TForm6.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Complete = QStringLiteral("Seite ist komplett geladen!");
+const QByteArray PdfText = "Lesarium PDF-Ausgabe";
+
+class PdfEditionsEndToEnd : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        server_.setPage("/zeitung",
+            "<html><body><h1>Tagesblatt</h1><a id='pdf' href='/ausgabe.pdf'>Heutige Ausgabe als PDF</a></body></html>");
+        LocalHttpServer::Resource pdf;
+        pdf.body = tinyPdf(PdfText);
+        pdf.contentType = "application/pdf";
+        server_.setResource("/ausgabe.pdf", pdf);
+        folder_.writeCatalogue(
+            { catalogueLine("Testland", "Nord", "Tagesblatt", url("/zeitung").toString().toStdString()) });
+
+        windows_ = std::make_unique<ProgramWindows>(realBrowserPlatform(fakes_, folder_.path()));
+        QObject::connect(form().StatusBar1, &QStatusBar::messageChanged, &form(),
+            [this](const QString &status) { statuses_ << status; });
+        form().show();
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    }
+
+    TForm1 &form() const { return windows_->Form1(); }
+    QUrl url(const QString &path) const { return server_.url(path); }
+
+    void show(const QString &path)
+    {
+        statuses_.clear();
+        form().Edit1->setText(url(path).toString());
+        form().SpeedButton3->click();
+        ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == Complete; }));
+    }
+
+    // The engine's viewer shows a PDF inside a document of its own that holds one embedded PDF.
+    bool viewerShown() const
+    {
+        return evaluateInPage(form().WebBrowser1View, QStringLiteral("document.querySelector('embed')?.type"))
+                   .toString()
+            == QStringLiteral("application/pdf");
+    }
+
+    LocalHttpServer server_;
+    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
+    FakeProgram fakes_;
+    std::unique_ptr<ProgramWindows> windows_;
+    QStringList statuses_;
+};
+
+// Followed as a link or opened as the paper's address, the PDF is shown in the browser; it is the page on screen
+// and the status line and commands end as for any page. Without the viewer switched on, both offered the file in
+// the save dialog instead.
+TEST_F(PdfEditionsEndToEnd, APdfIsShownAsThePageOnScreenWithTheStatusAndToolsOfAnyPage)
+{
+    const struct {
+        const char *name;
+        std::function<void()> open;
+        QString states;
+        int pages;
+    } rows[] = {
+        { "a link of the page",
+            [this] {
+                show("/zeitung");
+                statuses_.clear();
+                clickElement(form().WebBrowser1View, QStringLiteral("pdf"));
+            },
+            CommandStates::expected({ "always show back stop reload", CommandStates::PageTools }), 2 },
+        { "the paper's address", [this] { show("/ausgabe.pdf"); },
+            CommandStates::expected({ "always show stop reload", CommandStates::PageTools }), 1 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.open();
+        ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == Complete; }));
+        EXPECT_EQ(form().Edit1->text(), url("/ausgabe.pdf").toString());
+        settle(300);
+        EXPECT_TRUE(viewerShown()) << pageText(form().WebBrowser1View).toStdString();
+        EXPECT_TRUE(fakes_.dialogs->saveDialogs.isEmpty());
+        EXPECT_EQ(statuses_.last(), Complete) << statuses_.join(" | ").toStdString();
+        EXPECT_EQ(CommandStates::enabled(form()), row.states);
+        EXPECT_EQ(form().navigation().history.HistoryCount, row.pages);
+    }
+}
+
+// Search on the page finds the PDF's words; the link list runs on the viewer's document and ends with no
+// entries instead of waiting for an answer that never comes.
+TEST_F(PdfEditionsEndToEnd, SearchAndListsEndOnAPdf)
+{
+    show("/ausgabe.pdf");
+    fakes_.dialogs->messages.clear();
+    form().SpeedButton16->click();
+    auto *dialog = form().findChild<QDialog *>(QStringLiteral("FindDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("Lesarium"));
+    auto *findNext = dialog->findChild<QPushButton *>(QStringLiteral("FindNext"));
+    auto *result = dialog->findChild<QLabel *>(QStringLiteral("FindResult"));
+    // Until the viewer has read the file, a search finds nothing; it answers all the same.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            result->clear();
+            QTest::mouseClick(findNext, Qt::LeftButton);
+            if (!waitUntil([&] { return !result->text().isEmpty(); }, 5000))
+                return true;
+            return result->text() == QStringLiteral("Treffer 1 von 1");
+        },
+        15000));
+    EXPECT_EQ(result->text(), QStringLiteral("Treffer 1 von 1"));
+    dialog->close();
+
+    const QStringList nothingFound { QStringLiteral("Keine verwertbaren Links auf der aktuellen Seite..."),
+        QStringLiteral("Keine verwertbaren Adressen auf der aktuellen Seite...") };
+    form().SpeedButton13->click();
+    form().SpeedButton14->click();
+    EXPECT_TRUE(waitUntil([&] { return fakes_.dialogs->messages.size() == 2; }, 15000));
+    EXPECT_EQ(fakes_.dialogs->messages, nothingFound);
+    EXPECT_FALSE(windows_->Form6().listShown());
+    EXPECT_FALSE(windows_->Form5().listShown());
+    EXPECT_EQ(form().StatusBar1->currentMessage(), Complete);
+    EXPECT_EQ(CommandStates::enabled(form()),
+        CommandStates::expected({ "always show stop reload", CommandStates::PageTools }));
+}
+
+} // namespace
