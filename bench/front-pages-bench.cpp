@@ -2,7 +2,9 @@
 // loaders defer them; every page answers after 300 ms) and saves them all with the command that saves the
 // front pages of a selection, in the real browser: four at a time and then one after the other. Prints both
 // times, the pictures saved of those present, and the peak memory of the whole process tree (the engine's
-// processes included, as proportional set size) beside that of showing one page. "-n N" sets N (30).
+// processes included, as proportional set size) beside that of showing one page, and what each kind of
+// process held at the peak: the program itself (with the engine's graphics, drawn in its own process), the
+// renderers and the zygote. "-n N" sets N (30); "--timeline" adds a line per second of each run.
 
 #include "../tests/e2e/LocalHttpServer.h"
 #include "catalogue/LineList.h"
@@ -28,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <thread>
@@ -119,8 +122,43 @@ std::string catalogueLine(int paper, const QString &address)
     return line + address.toStdString();
 }
 
-// Proportional set size of this process and every process below it, in kB.
-long treePss()
+// The memory of the tree at one moment, in kB of proportional set size: in all, and per kind of process
+// (the program itself, the engine's GPU process, its renderers, its utility and zygote processes).
+struct Sample {
+    long total = 0;
+    std::map<std::string, long> kinds;
+    int renderers = 0;
+    long biggestRenderer = 0;
+};
+
+std::string kindOf(int pid)
+{
+    if (pid == getpid())
+        return "program";
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return "other";
+    for (const QByteArray &argument : file.readAll().split('\0')) {
+        if (argument.startsWith("--type="))
+            return argument.mid(7).toStdString();
+    }
+    return "other";
+}
+
+long pssOf(int pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// This process and every process below it.
+Sample treeSample()
 {
     std::map<int, int> parents;
     for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
@@ -134,48 +172,93 @@ long treePss()
         const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
         parents[std::stoi(name)] = fields.value(1).toInt();
     }
-    long total = 0;
+    Sample sample;
     for (const auto &[pid, parent] : parents) {
         bool below = pid == getpid();
         for (int up = parent; !below && up > 1; up = parents.count(up) ? parents[up] : 0)
             below = up == getpid();
         if (!below)
             continue;
-        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-        if (!rollup.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : rollup.readAll().split('\n')) {
-            if (line.startsWith("Pss:"))
-                total += line.mid(4).trimmed().split(' ').value(0).toLong();
+        const long pss = pssOf(pid);
+        // The engine's renderers are forked from its zygote and keep the zygote's command line.
+        std::string kind = kindOf(pid);
+        if (kind == "zygote" && kindOf(parent) == "zygote")
+            kind = "renderer";
+        sample.total += pss;
+        sample.kinds[kind] += pss;
+        if (kind == "renderer") {
+            ++sample.renderers;
+            sample.biggestRenderer = std::max(sample.biggestRenderer, pss);
         }
     }
-    return total;
+    return sample;
 }
 
-// Samples the tree's memory every 100 ms while it runs and keeps the highest figure. Reading the figures of
-// the engine's processes is slow, so it happens on a thread of its own and never holds up the event loop,
-// which serves the pages too.
+// Samples the tree's memory every 100 ms while it runs and keeps the sample of the highest total, the
+// highest figure of each kind, the most renderers at once, and a line every second for the timeline.
+// Reading the figures of the engine's processes is slow, so it happens on a thread of its own and never
+// holds up the event loop, which serves the pages too.
 class PeakMemory {
 public:
     PeakMemory()
         : sampler_([this] {
+            QElapsedTimer clock;
+            clock.start();
+            qint64 nextLine = 0;
             while (!stop_) {
-                peak_ = std::max(peak_.load(), treePss());
+                take(treeSample(), clock.elapsed(), nextLine);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         })
     {
     }
-    ~PeakMemory()
+    ~PeakMemory() { stop(); }
+    // Ends the sampling with one last sample.
+    void stop()
     {
-        stop_ = true;
+        if (stop_.exchange(true))
+            return;
         sampler_.join();
+        qint64 never = std::numeric_limits<qint64>::max();
+        take(treeSample(), 0, never);
     }
-    long peak() const { return peak_; }
+    long peak() const { return atPeak_.total; }
+    const Sample &atPeak() const { return atPeak_; }
+    const Sample &highest() const { return highest_; }
+    const QStringList &timeline() const { return timeline_; }
 
 private:
+    void take(const Sample &sample, qint64 elapsedMs, qint64 &nextLine)
+    {
+        if (sample.total > atPeak_.total)
+            atPeak_ = sample;
+        for (const auto &[kind, pss] : sample.kinds)
+            highest_.kinds[kind] = std::max(highest_.kinds[kind], pss);
+        highest_.total = std::max(highest_.total, sample.total);
+        highest_.renderers = std::max(highest_.renderers, sample.renderers);
+        highest_.biggestRenderer = std::max(highest_.biggestRenderer, sample.biggestRenderer);
+        if (elapsedMs < nextLine)
+            return;
+        nextLine = elapsedMs + 1000;
+        timeline_ << QStringLiteral("%1 s  total %2 MB  program %3  gpu %4  renderers %5 x (%6 MB, biggest %7)")
+                         .arg(elapsedMs / 1000.0, 5, 'f', 1)
+                         .arg(sample.total / 1024.0, 6, 'f', 1)
+                         .arg(kindMb(sample, "program"), 6, 'f', 1)
+                         .arg(kindMb(sample, "gpu-process"), 6, 'f', 1)
+                         .arg(sample.renderers)
+                         .arg(kindMb(sample, "renderer"), 6, 'f', 1)
+                         .arg(sample.biggestRenderer / 1024.0, 5, 'f', 1);
+    }
+    static double kindMb(const Sample &sample, const std::string &kind)
+    {
+        const auto found = sample.kinds.find(kind);
+        return found == sample.kinds.end() ? 0 : found->second / 1024.0;
+    }
+
     std::atomic<bool> stop_ = false;
-    std::atomic<long> peak_ = 0;
+    Sample atPeak_;
+    Sample highest_;
+    QStringList timeline_;
     std::thread sampler_;
 };
 
@@ -210,10 +293,20 @@ int picturesSaved(const std::filesystem::path &store, int papers, QStringList &m
 struct RunFigures {
     double seconds = 0;
     int pictures = 0;
-    long peakKb = 0;
+    Sample atPeak;
+    Sample highest;
+    QStringList timeline;
     QString summary;
     QStringList missing;
 };
+
+void keepMemory(PeakMemory &memory, RunFigures &figures)
+{
+    memory.stop();
+    figures.atPeak = memory.atPeak();
+    figures.highest = memory.highest();
+    figures.timeline = memory.timeline();
+}
 
 RunFigures saveAll(WebEngineBrowser &browser, const LineList &lines, int papers, int atOnce)
 {
@@ -235,13 +328,13 @@ RunFigures saveAll(WebEngineBrowser &browser, const LineList &lines, int papers,
     RunFigures figures;
     figures.seconds = clockTime.elapsed() / 1000.0;
     waitFor([&] { return !host.summary.isEmpty(); });
+    keepMemory(memory, figures);
     figures.pictures = picturesSaved(store, papers, figures.missing);
-    figures.peakKb = std::max(memory.peak(), treePss());
     figures.summary = host.summary.section(QStringLiteral("\n\r"), 0, 0);
     return figures;
 }
 
-long showOnePage(WebEngineBrowser &browser, const QUrl &address)
+RunFigures showOnePage(WebEngineBrowser &browser, const QUrl &address)
 {
     browser.view()->resize(1024, 768);
     browser.view()->show();
@@ -255,7 +348,30 @@ long showOnePage(WebEngineBrowser &browser, const QUrl &address)
     settle.start();
     waitFor([&] { return settle.elapsed() > 2000; });
     browser.view()->hide();
-    return std::max(memory.peak(), treePss());
+    RunFigures figures;
+    keepMemory(memory, figures);
+    return figures;
+}
+
+// "program 160.2  gpu-process 20.1  renderer 300.4 ..." in MB.
+QString kindsText(const Sample &sample)
+{
+    QStringList parts;
+    for (const auto &[kind, pss] : sample.kinds)
+        parts << QStringLiteral("%1 %2").arg(QString::fromStdString(kind)).arg(pss / 1024.0, 0, 'f', 1);
+    return parts.join(QStringLiteral("  "));
+}
+
+void printMemory(const char *name, const RunFigures &figures, bool timeline)
+{
+    std::printf("  %s: at the peak %.1f MB: %s; %d renderers (biggest %.1f MB)\n", name, figures.atPeak.total / 1024.0,
+        qPrintable(kindsText(figures.atPeak)), figures.atPeak.renderers, figures.atPeak.biggestRenderer / 1024.0);
+    std::printf("  %s: highest of each kind: %s; at most %d renderers at once (biggest %.1f MB)\n", name,
+        qPrintable(kindsText(figures.highest)), figures.highest.renderers, figures.highest.biggestRenderer / 1024.0);
+    if (!timeline)
+        return;
+    for (const QString &line : figures.timeline)
+        std::printf("    %s %s\n", name, qPrintable(line));
 }
 
 } // namespace
@@ -264,9 +380,12 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int papers = 30;
-    for (int index = 1; index + 1 < argc; ++index) {
-        if (QByteArray(argv[index]) == "-n")
+    bool timeline = false;
+    for (int index = 1; index < argc; ++index) {
+        if (QByteArray(argv[index]) == "-n" && index + 1 < argc)
             papers = std::max(1, QByteArray(argv[index + 1]).toInt());
+        if (QByteArray(argv[index]) == "--timeline")
+            timeline = true;
     }
 
     LocalHttpServer server;
@@ -290,7 +409,7 @@ int main(int argc, char **argv)
 
     QWidget window;
     WebEngineBrowser browser(&window);
-    const long onePageKb = showOnePage(browser, server.url(QStringLiteral("/blatt0")));
+    const RunFigures onePage = showOnePage(browser, server.url(QStringLiteral("/blatt0")));
 
     const RunFigures together = saveAll(browser, lines, papers, FrontPagesSave::defaultPagesAtOnce);
     const RunFigures oneByOne = saveAll(browser, lines, papers, 1);
@@ -299,16 +418,20 @@ int main(int argc, char **argv)
     std::printf("front pages: %d, %d pictures each (%d deferred), answer after %d ms\n", papers, PicturesPerPage,
         PicturesPerPage / 2, AnswerDelayMs);
     std::printf("%-34s %8.2f s   pictures %d of %d   peak PSS %7.1f MB   (%s)\n", "saved 4 at a time", together.seconds,
-        together.pictures, present, together.peakKb / 1024.0, qPrintable(together.summary));
+        together.pictures, present, together.atPeak.total / 1024.0, qPrintable(together.summary));
     std::printf("%-34s %8.2f s   pictures %d of %d   peak PSS %7.1f MB   (%s)\n", "saved one after the other",
-        oneByOne.seconds, oneByOne.pictures, present, oneByOne.peakKb / 1024.0, qPrintable(oneByOne.summary));
+        oneByOne.seconds, oneByOne.pictures, present, oneByOne.atPeak.total / 1024.0, qPrintable(oneByOne.summary));
     for (const auto &[name, figures] :
         { std::pair { "4 at a time", &together }, std::pair { "one by one", &oneByOne } }) {
         for (const QString &line : figures->missing)
             std::printf("missing pictures, %s, %s\n", name, qPrintable(line));
     }
     std::printf("%-34s %8.2f\n", "time 4 at a time / one by one", together.seconds / oneByOne.seconds);
-    std::printf("%-34s %8.1f MB\n", "peak PSS showing one page", onePageKb / 1024.0);
-    std::printf("%-34s %8.2f\n", "peak 4 at a time / one page", together.peakKb / double(onePageKb));
+    std::printf("%-34s %8.1f MB\n", "peak PSS showing one page", onePage.atPeak.total / 1024.0);
+    std::printf("%-34s %8.2f\n", "peak 4 at a time / one page", together.atPeak.total / double(onePage.atPeak.total));
+    std::printf("memory per kind of process (PSS, MB):\n");
+    printMemory("one page", onePage, timeline);
+    printMemory("4 at a time", together, timeline);
+    printMemory("one by one", oneByOne, timeline);
     return 0;
 }
