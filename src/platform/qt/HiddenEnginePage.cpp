@@ -14,6 +14,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <QWidget>
 
 namespace {
 
@@ -61,12 +62,21 @@ HiddenPage::Outcome failureOf(const QWebEngineLoadingInfo &info)
 
 } // namespace
 
-HiddenEnginePage::HiddenEnginePage(QWebEngineProfile *profile)
-    : profile_(profile)
-    , view_(std::make_unique<QWebEngineView>())
+std::shared_ptr<QWidget> HiddenEnginePage::makeShelf()
 {
-    view_->setAttribute(Qt::WA_DontShowOnScreen);
-    view_->setAttribute(Qt::WA_ShowWithoutActivating);
+    auto shelf = std::make_shared<QWidget>();
+    shelf->setAttribute(Qt::WA_DontShowOnScreen);
+    shelf->setAttribute(Qt::WA_ShowWithoutActivating);
+    shelf->resize(viewWidth, viewHeight);
+    shelf->show();
+    return shelf;
+}
+
+HiddenEnginePage::HiddenEnginePage(QWebEngineProfile *profile, std::shared_ptr<QWidget> shelf)
+    : profile_(profile)
+    , shelf_(std::move(shelf))
+    , view_(std::make_unique<QWebEngineView>(shelf_.get()))
+{
     page_ = new QuietPage(profile, view_.get());
     page_->setAudioMuted(true);
     refusePermissionRequests(*page_);
@@ -92,8 +102,10 @@ HiddenEnginePage::~HiddenEnginePage()
     if (download_ && !download_->isFinished())
         download_->cancel();
     page_->triggerAction(QWebEnginePage::Stop);
-    // The view and its page go now, and with them the buffers they were drawn into.
+    // The view and its page go now, and with them the buffers they were drawn into; the shelf goes with the
+    // last page that shares it.
     view_.reset();
+    shelf_.reset();
     returnFreedMemory();
 }
 

@@ -18,12 +18,18 @@ class QWebEngineLoadingInfo;
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
+class QWidget;
 
 class HiddenEnginePage : public QObject, public HiddenPage {
     Q_OBJECT
 public:
-    explicit HiddenEnginePage(QWebEngineProfile *profile);
+    // The page's view goes into the shelf, an off-screen window that pages loaded at the same time share.
+    HiddenEnginePage(QWebEngineProfile *profile, std::shared_ptr<QWidget> shelf);
     ~HiddenEnginePage() override;
+
+    // A new shelf, shown and never on screen. Each window of its own cost the program a drawing surface of
+    // its own, about 6 MB a page.
+    static std::shared_ptr<QWidget> makeShelf();
 
     void save(const QString &address, const std::filesystem::path &folder, const Limits &limits, NameForTitle nameFor,
         Done done) override;
@@ -38,6 +44,7 @@ private:
     void end(Outcome outcome);
 
     QWebEngineProfile *profile_;
+    std::shared_ptr<QWidget> shelf_;
     std::unique_ptr<QWebEngineView> view_;
     QWebEnginePage *page_ = nullptr;
     PageCompletion *completion_ = nullptr;

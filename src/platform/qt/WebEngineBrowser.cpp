@@ -349,7 +349,12 @@ void WebEngineBrowser::readDocumentLinks(LinksAnswer done)
 
 std::unique_ptr<HiddenPage> WebEngineBrowser::createHiddenPage()
 {
-    return std::make_unique<HiddenEnginePage>(profile_.get());
+    std::shared_ptr<QWidget> shelf = hiddenShelf_.lock();
+    if (!shelf) {
+        shelf = HiddenEnginePage::makeShelf();
+        hiddenShelf_ = shelf;
+    }
+    return std::make_unique<HiddenEnginePage>(profile_.get(), shelf);
 }
 
 BrowserDocument *WebEngineBrowser::Document()

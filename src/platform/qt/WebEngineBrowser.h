@@ -104,6 +104,8 @@ private:
     QPointer<QWebEngineView> view_;
     std::unique_ptr<WebEngineDocument> document_;
     std::unique_ptr<PagePrinter> printer_;
+    // The off-screen window of the pages loaded unseen, while any of them lives.
+    std::weak_ptr<QWidget> hiddenShelf_;
     WebBrowserEvents *events_ = nullptr;
 
     int readyState_ = ReadyStateUninitialized;
