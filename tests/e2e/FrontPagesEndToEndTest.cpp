@@ -1,7 +1,8 @@
 // Saving the front pages of a selection with the real browser against served papers: deferred pictures
 // saved and shown offline with no request leaving, a missing paper, a silent server, a page that trickles
 // in, a very large picture, the main window used meanwhile, the same paper saved twice in a day, and
-// "Abbrechen" leaving no half copy. The limits are short here; their effect is the same at full length.
+// "Abbrechen" leaving no half copy, and every page released at the end. The limits are short here; their
+// effect is the same at full length.
 
 #include "DeferredPicturesPage.h"
 #include "EventWait.h"
@@ -147,6 +148,18 @@ protected:
         return node;
     }
 
+    // Widgets kept off screen and engine views other than the main window's, all counted.
+    int offScreenWidgets() const
+    {
+        int count = 0;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->testAttribute(Qt::WA_DontShowOnScreen)
+                || (widget->inherits("QWebEngineView") && widget != form_->WebBrowser1View))
+                ++count;
+        }
+        return count;
+    }
+
     // The summary message of the run, once it came.
     QString waitForSummary(int timeoutMs = 60000)
     {
@@ -195,6 +208,9 @@ TEST_F(FrontPagesEndToEnd, EveryPaperEndsWithItsOutcomeWhileTheMainWindowIsUsed)
         QStringLiteral("Titelseiten gespeichert: 2 von 5\n\rFehlblatt: nicht gefunden\n\rFernblatt: gespeichert"
                        "\n\rGrossblatt: gespeichert\n\rStummblatt: keine Antwort innerhalb von 10 s"
                        "\n\rTropfblatt: nicht vollständig innerhalb von 20 s"));
+    // Every page loaded unseen is gone with its view and the off-screen window they shared.
+    settle(100);
+    EXPECT_EQ(offScreenWidgets(), 0);
     EXPECT_TRUE(namesIn(pageFolder("Fehlblatt")).isEmpty());
     EXPECT_TRUE(namesIn(pageFolder("Stummblatt")).isEmpty());
     EXPECT_TRUE(namesIn(pageFolder("Tropfblatt")).isEmpty());
