@@ -46,3 +46,20 @@ QString withHtmlEnding(const QString &fileName)
         return fileName;
     return fileName + QStringLiteral(".htm");
 }
+
+QString proposedPdfName(const QString &title, const QUrl &address)
+{
+    const bool addressTitle = title.isEmpty() || address.toString(QUrl::FullyEncoded).endsWith(title)
+        || address.toString(QUrl::FullyDecoded).endsWith(title);
+    QString name = addressTitle ? address.fileName(QUrl::FullyDecoded) : title;
+    if (name.endsWith(u".pdf", Qt::CaseInsensitive))
+        name.chop(4);
+    return proposedSaveName(name);
+}
+
+QString withPdfEnding(const QString &fileName)
+{
+    if (fileName.endsWith(u".pdf", Qt::CaseInsensitive))
+        return fileName;
+    return fileName + QStringLiteral(".pdf");
+}

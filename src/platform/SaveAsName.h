@@ -2,6 +2,7 @@
 // File names of the browser's Save-As dialog.
 
 #include <QString>
+#include <QUrl>
 
 // The name proposed for a page: its title with the characters a file name cannot hold on the common file
 // systems (\ / : * ? " < > | and control characters) replaced by "_", blanks and dots trimmed at the ends,
@@ -12,3 +13,11 @@ QString proposedSaveName(const QString &title);
 
 // The file name with ".htm" added unless it already ends in ".htm" or ".html" (in any case).
 QString withHtmlEnding(const QString &fileName);
+
+// The name proposed for a PDF the browser shows, without its ending: the document's own title or, when the
+// title is only the tail of its address (the engine's title for a PDF without one), the file's name in the
+// address; made to fit as above, with a ".pdf" at its end dropped; "Seite" when nothing is left.
+QString proposedPdfName(const QString &title, const QUrl &address);
+
+// The file name with ".pdf" added unless it already ends in ".pdf" (in any case).
+QString withPdfEnding(const QString &fileName);

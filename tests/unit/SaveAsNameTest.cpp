@@ -67,4 +67,42 @@ TEST(HtmlEnding, IsAddedOnlyWhenMissing)
     EXPECT_EQ(withHtmlEnding(QStringLiteral("/a/Blatt.HTML")), QStringLiteral("/a/Blatt.HTML"));
 }
 
+// A PDF's name in the store: the proposed name without its ending, the date the download types behind it, then
+// ".pdf", which the dialog adds.
+TEST(PdfNames, AreTheProposedNameWithoutItsEndingThenTheDateThenPdf)
+{
+    const struct {
+        const char *name;
+        const char *title;
+        const char *address;
+        const char *saved;
+    } rows[] = {
+        { "the engine's title from the address", "127.0.0.1:8080/epaper/ausgabe.pdf",
+            "http://127.0.0.1:8080/epaper/ausgabe.pdf", "ausgabe20261217.pdf" },
+        { "the file's name as title", "ausgabe.pdf", "https://zeitung.example/ausgabe.pdf?v=2", "ausgabe20261217.pdf" },
+        { "an ending in capitals", "AUSGABE.PDF", "https://zeitung.example/AUSGABE.PDF", "AUSGABE20261217.pdf" },
+        { "an encoded name", "zeitung.example/Gro%C3%9Fe%20Ausgabe.pdf",
+            "https://zeitung.example/Gro%C3%9Fe%20Ausgabe.pdf", "Große Ausgabe20261217.pdf" },
+        { "the document's own title, dots kept", "Tagesblatt 17.12.2026", "https://zeitung.example/a.pdf",
+            "Tagesblatt 17.12.202620261217.pdf" },
+        { "a title with a slash", "Nord/Süd.pdf", "https://zeitung.example/x.pdf", "Nord_Süd20261217.pdf" },
+        { "an address without a file name", "zeitung.example/", "https://zeitung.example/", "Seite20261217.pdf" },
+        { "only the ending", ".pdf", "https://zeitung.example/.pdf", "Seite20261217.pdf" },
+        { "no title", "", "https://zeitung.example/heute", "heute20261217.pdf" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString proposed = proposedPdfName(QString::fromUtf8(row.title), QUrl(QString::fromUtf8(row.address)));
+        EXPECT_EQ(withPdfEnding(proposed + QStringLiteral("20261217")), QString::fromUtf8(row.saved));
+    }
+}
+
+TEST(PdfNames, ThePdfEndingIsAddedOnce)
+{
+    EXPECT_EQ(withPdfEnding(QStringLiteral("/a/Blatt20261217")), QStringLiteral("/a/Blatt20261217.pdf"));
+    EXPECT_EQ(withPdfEnding(QStringLiteral("/a/Blatt.pdf")), QStringLiteral("/a/Blatt.pdf"));
+    EXPECT_EQ(withPdfEnding(QStringLiteral("/a/Blatt.PDF")), QStringLiteral("/a/Blatt.PDF"));
+    EXPECT_EQ(withPdfEnding(QStringLiteral("/a/Blatt.htm")), QStringLiteral("/a/Blatt.htm.pdf"));
+}
+
 } // namespace

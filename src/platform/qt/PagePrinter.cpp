@@ -4,6 +4,7 @@
 #include "platform/WebBrowser.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWebEnginePage>
 
 PagePrinter::PagePrinter(QWebEnginePage *page)
@@ -26,6 +27,17 @@ void PagePrinter::print()
                 self->pdfMade(name, title, pdf);
         },
         printer.layout);
+}
+
+void PagePrinter::printPdf(const QByteArray &pdf)
+{
+    if (printing_)
+        throw BrowserError("a print job is still running");
+    const CupsPrintQueue::Printer printer = CupsPrintQueue::defaultPrinter();
+    const QString title = page_->title().isEmpty() ? QStringLiteral("Lesarium") : page_->title();
+    printing_ = true;
+    // The job ends from the event loop, as a page's does.
+    QTimer::singleShot(0, this, [this, name = printer.name, title, pdf] { pdfMade(name, title, pdf); });
 }
 
 void PagePrinter::pdfMade(const QString &printer, const QString &title, const QByteArray &pdf)

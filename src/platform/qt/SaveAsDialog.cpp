@@ -5,8 +5,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-SaveAsDialog::SaveAsDialog(QWidget *parent, const QString &directory, const QString &proposedName)
+SaveAsDialog::SaveAsDialog(QWidget *parent, const QString &directory, const QString &proposedName, Kind kind)
     : QFileDialog(parent, QStringLiteral("Speichern unter"), directory)
+    , kind_(kind)
 {
     setObjectName(QStringLiteral("SaveAsDialog"));
     setAccessibleName(QStringLiteral("Speichern unter"));
@@ -14,7 +15,8 @@ SaveAsDialog::SaveAsDialog(QWidget *parent, const QString &directory, const QStr
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     // Qt separates the patterns of one file type by blanks.
-    setNameFilter(QStringLiteral("Webseite, komplett (*.htm *.html)"));
+    setNameFilter(kind == Kind::Pdf ? QStringLiteral("PDF-Ausgabe (*.pdf)")
+                                    : QStringLiteral("Webseite, komplett (*.htm *.html)"));
     selectFile(proposedName);
     // The file-name field takes the keyboard focus as soon as the dialog shows.
     nameField_ = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -25,13 +27,18 @@ SaveAsDialog::SaveAsDialog(QWidget *parent, const QString &directory, const QStr
     }
 }
 
-QString SaveAsDialog::ask(QWidget *parent, const QString &directory, const QString &proposedName)
+QString SaveAsDialog::ask(QWidget *parent, const QString &directory, const QString &proposedName, Kind kind)
 {
-    SaveAsDialog dialog(parent, directory, proposedName);
+    SaveAsDialog dialog(parent, directory, proposedName, kind);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString chosen = dialog.selectedFiles().value(0);
-    return chosen.isEmpty() ? chosen : withHtmlEnding(chosen);
+    return chosen.isEmpty() ? chosen : dialog.withEnding(chosen);
+}
+
+QString SaveAsDialog::withEnding(const QString &fileName) const
+{
+    return kind_ == Kind::Pdf ? withPdfEnding(fileName) : withHtmlEnding(fileName);
 }
 
 void SaveAsDialog::accept()
@@ -40,7 +47,7 @@ void SaveAsDialog::accept()
     // A folder typed into the field opens that folder; only a file name gets the ending. The field is
     // written directly: while it has the focus, selectFile() leaves it alone.
     if (nameField_ && !chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
-        const QString file = withHtmlEnding(chosen);
+        const QString file = withEnding(chosen);
         if (file != chosen)
             nameField_->setText(file);
     }

@@ -7,8 +7,10 @@
 #include "HiddenEnginePage.h"
 #include "OfflineRequestInterceptor.h"
 #include "PageCompletion.h"
+#include "PageFileFetch.h"
 #include "PagePermissions.h"
 #include "PagePrinter.h"
+#include "PageScriptWait.h"
 #include "SaveAsDialog.h"
 #include "WebEngineDocument.h"
 #include "WebEngineSetup.h"
@@ -18,7 +20,10 @@
 #include <QAuthenticator>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariant>
 #include <QWebEngineCertificateError>
@@ -36,6 +41,10 @@ namespace {
 constexpr int documentAnswerTimeoutMs = 5000;
 // How long a save of the page may take; a page saves within a second or two.
 constexpr int saveTimeoutMs = 60000;
+// How long fetching a PDF the browser shows may take: an e-paper edition of many pages over a slow line.
+constexpr int pdfFetchTimeoutMs = 300000;
+// How long the page may take to say whether it is a PDF; it answers within milliseconds unless it is stuck.
+constexpr int pdfQuestionTimeoutMs = 2000;
 
 QUrl addressFor(const QString &urlOrPath)
 {
@@ -303,25 +312,8 @@ QStringList WebEngineBrowser::documentLinks()
 {
     if (!hasDocument_)
         throw BrowserError("no document");
-    // Shared with the callback, which may still come after the wait has given up.
-    struct Answer {
-        bool arrived = false;
-        QVariant value;
-    };
-    auto answer = std::make_shared<Answer>();
-    QEventLoop loop;
-    QPointer<QEventLoop> waiting(&loop);
-    page_->runJavaScript(linksScript, QWebEngineScript::ApplicationWorld, [answer, waiting](const QVariant &value) {
-        answer->arrived = true;
-        answer->value = value;
-        if (waiting)
-            waiting->quit();
-    });
-    if (!answer->arrived) {
-        QTimer::singleShot(documentAnswerTimeoutMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    const std::optional<QStringList> links = answer->arrived ? linksFrom(answer->value) : std::nullopt;
+    const std::optional<QVariant> value = waitForScriptValue(*page_, linksScript, documentAnswerTimeoutMs);
+    const std::optional<QStringList> links = value ? linksFrom(*value) : std::nullopt;
     if (!links)
         throw BrowserError("the document did not answer");
     return *links;
@@ -374,6 +366,10 @@ void WebEngineBrowser::ExecWB(int command, int option)
         throw BrowserError("printing with a dialog is not offered");
     if (!hasDocument_)
         throw BrowserError("no document to print");
+    if (showsPdf()) {
+        printer_->printPdf(shownPdf());
+        return;
+    }
     printer_->print();
 }
 
@@ -382,11 +378,18 @@ void WebEngineBrowser::saveAs()
     if (!hasDocument_)
         throw BrowserError("no document");
     QWidget *window = view_->window();
-    const QString file = SaveAsDialog::ask(window, QDir::currentPath(), proposedSaveName(page_->title()));
+    const bool pdf = showsPdf();
+    const QString file = pdf ? SaveAsDialog::ask(window, QDir::currentPath(),
+                             proposedPdfName(page_->title(), page_->url()), SaveAsDialog::Kind::Pdf)
+                             : SaveAsDialog::ask(window, QDir::currentPath(), proposedSaveName(page_->title()));
     // Without a window manager nothing activates the main window again.
     window->activateWindow();
     if (file.isEmpty())
         return;
+    if (pdf) {
+        fetchShownFile(file);
+        return;
+    }
     // The copy holds what the page defers until it is seen; the view does not move for it.
     PageCompletion::completeAndWait(page_.get(), PageCompletion::Mode::InPlace);
     savePage(file);
@@ -427,10 +430,39 @@ void WebEngineBrowser::savePage(const QString &file)
         throw BrowserError("the saved page could not be finished: " + file.toStdString());
 }
 
-// Files of the shown page only: a saved copy and the pages loaded unseen have their own handling.
+// The engine's viewer shows a PDF in a document of its own, which keeps the file's type.
+bool WebEngineBrowser::showsPdf()
+{
+    const std::optional<QVariant> type
+        = waitForScriptValue(*page_, QStringLiteral("document.contentType"), pdfQuestionTimeoutMs);
+    return type && type->toString() == QLatin1String("application/pdf");
+}
+
+void WebEngineBrowser::fetchShownFile(const QString &target)
+{
+    fetchingFile_ = true;
+    const auto fetched = qScopeGuard([this] { fetchingFile_ = false; });
+    fetchIntoFile(*page_, page_->url(), target, pdfFetchTimeoutMs);
+}
+
+QByteArray WebEngineBrowser::shownPdf()
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw BrowserError("no temporary folder for the PDF: " + folder.errorString().toStdString());
+    const QString path = folder.filePath(QStringLiteral("ausgabe.pdf"));
+    fetchShownFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BrowserError("the fetched PDF cannot be read: " + file.errorString().toStdString());
+    return file.readAll();
+}
+
+// Files of the shown page only: a saved copy, the shown PDF fetched by a command and the pages loaded unseen
+// have their own handling.
 void WebEngineBrowser::onDownloadRequested(QWebEngineDownloadRequest *download)
 {
-    if (download->isSavePageDownload() || download->page() != page_.get())
+    if (download->isSavePageDownload() || download->page() != page_.get() || fetchingFile_)
         return;
     const QString path = events_ ? events_->FileDownloadRequested(download->suggestedFileName()) : QString();
     if (path.isEmpty()) {

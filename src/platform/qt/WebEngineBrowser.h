@@ -70,10 +70,11 @@ public:
 
     BrowserDocument *Document() override;
     // Printing: on the default printer without asking; the job then runs on its own and ends with
-    // PrintFinished (and printFinished). Throws BrowserError without a document or printer, or while a job runs.
+    // PrintFinished (and printFinished). A PDF on screen goes to the printer as the file itself. Throws
+    // BrowserError without a document or printer, or while a job runs.
     // Save-As: the dialog opens in the working directory. Saving waits for the engine without handling the
     // user's input meanwhile; a save that fails, leaves no file or does not finish within a minute throws
-    // BrowserError.
+    // BrowserError. A PDF on screen is saved as the file itself, its name ending in ".pdf".
     void ExecWB(int command, int option) override;
 signals:
     void printFinished(bool success);
@@ -93,6 +94,11 @@ private:
     void discardPage();
     void saveAs();
     void savePage(const QString &file);
+    // Whether the document on screen is a PDF in the engine's viewer; a page that does not say counts as none.
+    bool showsPdf();
+    // The shown file's bytes as the engine fetches them again (from its cache, with the page's login).
+    void fetchShownFile(const QString &target);
+    QByteArray shownPdf();
 
     // Declared in the order they must outlive each other: the profile needs its interceptor, the page its profile.
     // The profile's keeps local pages to themselves for every page of the profile; the offline switch is the
@@ -120,5 +126,7 @@ private:
     // Expires first when the browser goes, so that no answer arrives after it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool registerAsBrowser_ = false;
+    // A command fetches the shown file; its download is not the reader's.
+    bool fetchingFile_ = false;
     LoadResult loadResult_;
 };
