@@ -4,6 +4,7 @@
 #include "commands/widgets/CommandIcon.h"
 
 #include <QKeySequence>
+#include <QStringList>
 
 namespace {
 
@@ -17,6 +18,17 @@ QString controlName(const CommandSpec &command)
     return QString::fromLatin1(command.item.name ? command.item.name : command.button.name);
 }
 
+// The item's keys, the menu's first; further keys for other keyboards after it.
+QString keysOf(const MenuItemSpec &item)
+{
+    if (!item.hasShortcut())
+        return QStringLiteral("&ndash;");
+    QStringList keys { shortcutText(item.shortcut) };
+    for (const QKeyCombination key : item.moreShortcuts)
+        keys << shortcutText(key);
+    return keys.join(QStringLiteral(" oder "));
+}
+
 QString commandRow(const CommandSpec &command)
 {
     const QString name = controlName(command);
@@ -28,7 +40,7 @@ QString commandRow(const CommandSpec &command)
         : QStringLiteral("&ndash;");
     const QString hint
         = command.button.name ? QString::fromUtf8(command.button.hint).toHtmlEscaped() : QStringLiteral("&ndash;");
-    const QString keys = command.item.hasShortcut() ? shortcutText(command.item.shortcut) : QStringLiteral("&ndash;");
+    const QString keys = command.item.name ? keysOf(command.item) : QStringLiteral("&ndash;");
     QString explanation = commandExplanation(name);
     if (explanation.isEmpty())
         explanation = QStringLiteral("<i>(noch nicht beschrieben)</i>");

@@ -42,6 +42,16 @@ QString commandExplanation(const QString &controlName)
         { QStringLiteral("Vor1Seite1"), QStringLiteral("Geht eine Seite vor, nachdem Sie zurückgegangen sind.") },
         { QStringLiteral("AbbruchderAnzeige1"), QStringLiteral("Hält das Laden der Seite an.") },
         { QStringLiteral("Neuladen1"), QStringLiteral("Lädt die angezeigte Seite neu.") },
+        { QStringLiteral("zoomIn"),
+            QStringLiteral("Zeigt die Seite eine Stufe größer, bis 500 %. Das Programm merkt sich die Größe für "
+                           "die Website und zeigt jede ihrer Seiten so, auch beim nächsten Start. Die Plus-Taste "
+                           "des Ziffernblocks und Strg mit dem Mausrad nach vorn tun dasselbe.") },
+        { QStringLiteral("zoomOut"),
+            QStringLiteral("Zeigt die Seite eine Stufe kleiner, bis 25 %, und merkt sich das für die Website. Die "
+                           "Minus-Taste des Ziffernblocks und Strg mit dem Mausrad zurück tun dasselbe.") },
+        { QStringLiteral("zoomReset"),
+            QStringLiteral("Zeigt die Seite wieder in ihrer eigenen Größe (100 %); die gemerkte Größe der Website "
+                           "wird vergessen.") },
         { QStringLiteral("AlleLinksderSeite1"),
             QStringLiteral("Öffnet oder schließt die Liste aller Web-Adressen der Seite.") },
         { QStringLiteral("AlleEmailadressenderSeite1"),

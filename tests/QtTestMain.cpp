@@ -9,12 +9,14 @@
 
 namespace {
 
-// The browser's stored cookies and cache go to a folder of the test run, never to the user's.
+// The browser's stored cookies and cache and the program's settings go to a folder of the test run, never to
+// the user's.
 void prepareTestEnvironment(const QTemporaryDir &home)
 {
     qputenv("QT_QPA_PLATFORM", LESARIUM_TEST_QPA);
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
 #ifdef LESARIUM_TEST_WEBENGINE
     // Tests run as root on the build machines, where the engine's sandbox cannot start; the program
     // itself never switches it off.

@@ -24,7 +24,10 @@ void buildMainMenu(QMenuBar *menuBar, TForm1Controls &controls, MainCommandContr
             action->setObjectName(QString::fromLatin1(item.name));
             action->setEnabled(item.enabledInDesign);
             if (item.hasShortcut()) {
-                action->setShortcut(QKeySequence(item.shortcut));
+                QList<QKeySequence> keys { QKeySequence(item.shortcut) };
+                for (const QKeyCombination key : item.moreShortcuts)
+                    keys << QKeySequence(key);
+                action->setShortcuts(keys);
                 // The browser view holds the focus most of the time; the keys work anywhere in the main window.
                 action->setShortcutContext(Qt::WindowShortcut);
             }

@@ -12,6 +12,7 @@
 #include "TAboutBox.h"
 #include "TForm7.h"
 #include "TSplashScreen.h"
+#include "browsing/PageZoom.h"
 #include "browsing/widgets/Navigation.h"
 #include "browsing/widgets/PageLogins.h"
 #include "catalogue/widgets/CatalogueTreeView.h"
@@ -116,6 +117,7 @@ void TForm1::buildWindow()
     navigation_ = std::make_unique<Navigation>(
         static_cast<NavigationHost &>(*this), this, *browser_, *platform_.dialUp, *platform_.shell);
     logins_ = std::make_unique<PageLogins>(*platform_.dialogs, this);
+    zoom_ = std::make_unique<PageZoom>(*browser_, *platform_.settings);
     fileDownloads_ = std::make_unique<FileDownloads>(static_cast<FileDownloadsHost &>(*this), *platform_.dialogs, this,
         *browser_, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     pageCommands_ = std::make_unique<PageCommands>(*browser_, surface_);
@@ -510,6 +512,21 @@ void TForm1::TitelseitenderAuswahlspeichern1Click()
     frontPages_->saveFrontPages();
 }
 
+void TForm1::zoomInClick()
+{
+    zoom_->zoomIn();
+}
+
+void TForm1::zoomOutClick()
+{
+    zoom_->zoomOut();
+}
+
+void TForm1::zoomResetClick()
+{
+    zoom_->reset();
+}
+
 void TForm1::SpeedButton8Click()
 {
     offlineReading_->run();
@@ -541,13 +558,16 @@ void TForm1::WebBrowser1BeforeNavigate2(const QString &)
     navigation_->beforeNavigate();
 }
 
-void TForm1::WebBrowser1NavigateComplete2(const QString &)
+void TForm1::WebBrowser1NavigateComplete2(const QString &url)
 {
+    zoom_->pageShown(url);
     navigation_->navigateComplete();
 }
 
+// The zoom is given again on completion: the engine may set its own when a page of another site comes in.
 void TForm1::WebBrowser1DocumentComplete(const QString &url)
 {
+    zoom_->pageShown(url);
     navigation_->documentComplete(url);
 }
 
@@ -611,6 +631,12 @@ std::optional<LoginCredentials> TForm1::LoginRequired(const LoginRequest &reques
 void TForm1::NavigateAbandoned()
 {
     guard([this] { navigation_->navigateAbandoned(); });
+}
+
+void TForm1::ZoomWheel(int steps)
+{
+    if (command(MainCommand::Zoom).isEnabled())
+        guard([this, steps] { zoom_->wheel(steps); });
 }
 
 QString TForm1::FileDownloadRequested(const QString &suggestedName)

@@ -28,6 +28,7 @@ class BrowserRightClickHook;
 class Navigation;
 class PageList;
 class PageLogins;
+class PageZoom;
 class TForm5;
 class TForm6;
 class FormSurface;
@@ -148,6 +149,9 @@ public Q_SLOTS:
     void Hilfe2Click();
     void Programmautor1Click();
     void TitelseitenderAuswahlspeichern1Click();
+    void zoomInClick();
+    void zoomOutClick();
+    void zoomResetClick();
 
 public:
     void FindDialog1Find();
@@ -189,6 +193,7 @@ private:
     void PrintRequested() override;
     std::optional<LoginCredentials> LoginRequired(const LoginRequest &request) override;
     void NavigateAbandoned() override;
+    void ZoomWheel(int steps) override;
     QString FileDownloadRequested(const QString &suggestedName) override;
     void FileDownloadProgress(const QString &path, qint64 received, qint64 total) override;
     void FileDownloadFinished(const QString &path, const std::optional<DownloadFailure> &failure) override;
@@ -240,6 +245,7 @@ private:
     std::unique_ptr<CatalogueTree> tree_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<PageLogins> logins_;
+    std::unique_ptr<PageZoom> zoom_;
     std::unique_ptr<FileDownloads> fileDownloads_;
     TForm2 *Form2_ = nullptr;
     std::unique_ptr<PageCommands> pageCommands_;

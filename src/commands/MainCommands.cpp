@@ -21,6 +21,11 @@ const std::array<MainMenuSpec, 5> Menus = { {
 //
 // Shortcuts are the same on every desktop, so that the README can name them. Copying the page has none:
 // Ctrl+C must stay the page's own copy of selected text.
+//
+// Ctrl and the plus key zoom in on a German keyboard; a US keyboard has plus above "=", so Ctrl+= zooms in
+// too, and the keypad's plus and minus reach the same items.
+const QKeyCombination ZoomInKeys[] = { Qt::CTRL | Qt::Key_Equal };
+
 const CommandSpec Commands[] = {
     { MainCommand::Show, { "internet-news-reader", "SP_MediaPlay" },
         { .name = "SpeedButton3", .hint = "Anzeigen der ausgewählten Zeitung", .place = 0, .enabledInDesign = false },
@@ -113,6 +118,26 @@ const CommandSpec Commands[] = {
             .menu = M::Anzeige,
             .caption = "Neu &laden",
             .shortcut = Qt::Key_F5,
+            .enabledInDesign = false } },
+    { MainCommand::Zoom, { "zoom-in", "SP_ArrowUp" }, {},
+        { .name = "zoomIn",
+            .menu = M::Anzeige,
+            .caption = "V&ergrößern",
+            .shortcut = Qt::CTRL | Qt::Key_Plus,
+            .moreShortcuts = ZoomInKeys,
+            .enabledInDesign = false,
+            .separatorBefore = true } },
+    { MainCommand::Zoom, { "zoom-out", "SP_ArrowDown" }, {},
+        { .name = "zoomOut",
+            .menu = M::Anzeige,
+            .caption = "Ver&kleinern",
+            .shortcut = Qt::CTRL | Qt::Key_Minus,
+            .enabledInDesign = false } },
+    { MainCommand::Zoom, { "zoom-original", "SP_TitleBarNormalButton" }, {},
+        { .name = "zoomReset",
+            .menu = M::Anzeige,
+            .caption = "&Originalgröße",
+            .shortcut = Qt::CTRL | Qt::Key_0,
             .enabledInDesign = false } },
 
     { MainCommand::LinkList, { "internet-web-browser", "SP_FileDialogListView" },

@@ -30,6 +30,8 @@ enum class MainCommand {
     HangUp,
     Help,
     About,
+    // "Vergrößern", "Verkleinern" and "Originalgröße" together.
+    Zoom,
 };
 
 // The main menu's menus, left to right.
@@ -63,6 +65,8 @@ struct MenuItemSpec {
     MainMenu menu = MainMenu::Datei;
     const char *caption = nullptr; // UTF-8, with the "&" of its access key
     QKeyCombination shortcut = Qt::Key_unknown; // Qt::Key_unknown: none
+    // Further keys for the same item, for other keyboards; the menu shows only the first shortcut.
+    std::span<const QKeyCombination> moreShortcuts = {};
     bool enabledInDesign = true;
     bool separatorBefore = false;
 

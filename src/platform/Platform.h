@@ -9,6 +9,7 @@
 #include "Shell.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
+#include "UserSettings.h"
 #include "WebBrowser.h"
 
 #include <filesystem>
@@ -27,6 +28,8 @@ struct Platform {
     // The directory holding the executable and every file of the program.
     std::filesystem::path programDirectory;
     std::shared_ptr<UserFolders> userFolders;
+    // The user's settings, kept across runs.
+    std::shared_ptr<UserSettings> settings;
 
     // Where the user's own files live for this program folder.
     UserFiles userFiles() const { return UserFiles::choose(programDirectory, *userFolders); }

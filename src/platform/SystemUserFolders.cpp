@@ -16,14 +16,34 @@ std::filesystem::path SystemUserFolders::dataHome() const
     return dataHomeFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-std::filesystem::path dataHomeFrom(const char *xdgDataHome, const char *home)
+std::filesystem::path SystemUserFolders::configHome() const
 {
-    if (xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
-        return xdgDataHome;
+    return configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+namespace {
+
+// The XDG folder given in its variable when that is absolute, otherwise the default below the home folder.
+std::filesystem::path xdgFolder(const char *variable, const char *home, const std::filesystem::path &underHome)
+{
+    if (variable && std::filesystem::path(variable).is_absolute())
+        return variable;
     std::filesystem::path base = home && *home ? home : "";
     if (base.empty()) {
         if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
             base = entry->pw_dir;
     }
-    return base / ".local" / "share";
+    return base / underHome;
+}
+
+} // namespace
+
+std::filesystem::path dataHomeFrom(const char *xdgDataHome, const char *home)
+{
+    return xdgFolder(xdgDataHome, home, std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path configHomeFrom(const char *xdgConfigHome, const char *home)
+{
+    return xdgFolder(xdgConfigHome, home, ".config");
 }

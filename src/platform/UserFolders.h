@@ -1,6 +1,6 @@
 #pragma once
 // What the rule for the user's files asks of the system: whether this user may write into a folder, and the
-// user's data folder.
+// user's data and config folders.
 
 #include <filesystem>
 
@@ -11,4 +11,6 @@ public:
     virtual bool canWrite(const std::filesystem::path &folder) const = 0;
     // $XDG_DATA_HOME, or ~/.local/share when it is unset or not absolute.
     virtual std::filesystem::path dataHome() const = 0;
+    // $XDG_CONFIG_HOME, or ~/.config when it is unset or not absolute.
+    virtual std::filesystem::path configHome() const = 0;
 };

@@ -70,6 +70,9 @@ public:
     virtual void PrintFinished(const std::optional<QString> &) { }
     // The page asked to be printed and the reader agreed.
     virtual void PrintRequested() { }
+    // The reader turned the mouse wheel over the page with Ctrl held: so many notches away from the reader
+    // (larger), or towards the reader when negative. The page itself does not see that turn.
+    virtual void ZoomWheel(int /*steps*/) { }
 };
 
 class WebBrowser {
@@ -118,6 +121,10 @@ public:
     virtual bool isReloading() const { return false; }
     // How the page's last load ended; read when a document completes.
     virtual LoadResult loadResult() const { return {}; }
+    // The page's zoom: 1 shows it at its own size. A zoom set stays for the pages that follow until it is set
+    // again.
+    virtual double zoomFactor() const { return 1; }
+    virtual void setZoomFactor(double /*zoom*/) { }
 
     // Target addresses of the document's links, in document order. Throws BrowserError without a document.
     virtual QStringList documentLinks() = 0;

@@ -178,5 +178,6 @@ Platform FakeProgram::platform()
     platform.keystrokes = keystrokes;
     platform.programDirectory = directory();
     platform.userFolders = userFolders;
+    platform.settings = settings;
     return platform;
 }

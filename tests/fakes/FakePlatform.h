@@ -2,6 +2,7 @@
 // The platform for window tests: a fake browser, recording dialogs, shell and dial-up, an instant clock,
 // and a program folder of its own in a temporary directory.
 
+#include "FakeUserSettings.h"
 #include "FakeWebBrowser.h"
 #include "QtPrinting.h"
 #include "platform/Platform.h"
@@ -113,11 +114,12 @@ public:
 };
 
 // The rule's view of the system as the test sets it: the program folder writable or not, and a data folder of
-// the test's own in a temporary directory (the XDG_DATA_HOME of the run).
+// the test's own in a temporary directory (the XDG_DATA_HOME of the run), with a config folder inside.
 class FakeUserFolders : public UserFolders {
 public:
     bool canWrite(const std::filesystem::path &) const override { return programFolderWritable; }
     std::filesystem::path dataHome() const override { return home.path().toStdString(); }
+    std::filesystem::path configHome() const override { return dataHome() / "config"; }
     bool programFolderWritable = true;
     QTemporaryDir home;
 };
@@ -142,6 +144,7 @@ public:
     std::shared_ptr<QuitRequest> quitRequest = std::make_shared<QuitRequest>();
     std::shared_ptr<FakeKeystrokes> keystrokes = std::make_shared<FakeKeystrokes>();
     std::shared_ptr<FakeUserFolders> userFolders = std::make_shared<FakeUserFolders>();
+    std::shared_ptr<FakeUserSettings> settings = std::make_shared<FakeUserSettings>();
     // The user's folder when the program folder cannot be written: "lesarium" in the test's data folder.
     std::filesystem::path dataFolder() const { return userFolders->dataHome() / "lesarium"; }
     // The browser the last platform() made, once a window asked for it.

@@ -155,3 +155,9 @@ void FakeWebBrowser::playPrintFinished(const std::optional<QString> &failure)
     if (events_)
         events_->PrintFinished(failure);
 }
+
+void FakeWebBrowser::playZoomWheel(int steps)
+{
+    if (events_)
+        events_->ZoomWheel(steps);
+}

@@ -46,6 +46,8 @@ public:
     LoadResult loadResult() const override { return loadResult_; }
     // How the loads played from now on end.
     void setLoadResult(const LoadResult &result) { loadResult_ = result; }
+    double zoomFactor() const override { return zoom_; }
+    void setZoomFactor(double zoom) override { zoom_ = zoom; }
     QStringList documentLinks() override;
     BrowserDocument *Document() override;
     // Records "ExecWB <command> <option>"; a Save-As then runs duringSaveAs as if the dialog were open and
@@ -66,6 +68,8 @@ public:
     void playForeignAddress(const QString &url);
     // Plays the end of a print job: failure says why the page was not printed.
     void playPrintFinished(const std::optional<QString> &failure);
+    // Plays the mouse wheel turned with Ctrl held over the page.
+    void playZoomWheel(int steps);
 
     // Answers the waiting link reads in the order they came, with links, or with nothing without a document.
     void answerLinkReads();
@@ -103,4 +107,5 @@ private:
     FakeDocument document_ { *this };
     std::vector<LinksAnswer> linkReads_;
     bool reloading_ = false;
+    double zoom_ = 1;
 };

@@ -20,6 +20,7 @@ class ScriptedFolders : public UserFolders {
 public:
     bool canWrite(const std::filesystem::path &) const override { return writable; }
     std::filesystem::path dataHome() const override { return "/home/leser/.local/share"; }
+    std::filesystem::path configHome() const override { return "/home/leser/.config"; }
     bool writable = true;
 };
 
@@ -83,6 +84,22 @@ TEST(UserFilesDataHome, XdgDataHomeWhenAbsoluteElseHomesLocalShare)
     };
     for (const Row &row : rows)
         EXPECT_EQ(dataHomeFrom(row.xdg, row.home), row.expected) << row.name;
+}
+
+TEST(UserFilesConfigHome, XdgConfigHomeWhenAbsoluteElseHomesConfig)
+{
+    struct Row {
+        const char *name, *xdg, *home;
+        std::filesystem::path expected;
+    };
+    const Row rows[] = {
+        { "absolute", "/srv/einstellungen", "/home/leser", "/srv/einstellungen" },
+        { "relative ignored", "einstellungen", "/home/leser", "/home/leser/.config" },
+        { "unset", nullptr, "/home/leser", "/home/leser/.config" },
+        { "no home", nullptr, nullptr, passwordHome() / ".config" },
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(configHomeFrom(row.xdg, row.home), row.expected) << row.name;
 }
 
 TEST(UserFilesOnDisk, WriteAccessAsTheKernelGrantsIt)

@@ -124,6 +124,8 @@ void Navigation::navigateComplete()
     host_.setStatusText(Found);
     setEnabled(Command::Stop, true);
     setEnabled(Command::Reload, true);
+    // A page is on screen from now on: restart and failed loads leave one there.
+    setEnabled(Command::Zoom, true);
 }
 
 void Navigation::documentComplete(const QString &url)

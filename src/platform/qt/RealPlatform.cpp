@@ -6,6 +6,7 @@
 #include "QtDialogs.h"
 #include "SystemClock.h"
 #include "WebEngineBrowser.h"
+#include "platform/SettingsFile.h"
 #include "platform/SystemUserFolders.h"
 
 #include <QCoreApplication>
@@ -45,5 +46,6 @@ Platform makeRealPlatform()
     platform.keystrokes = std::make_shared<KeyQueue>();
     platform.programDirectory = executableDirectory();
     platform.userFolders = std::make_shared<SystemUserFolders>();
+    platform.settings = std::make_shared<SettingsFile>(SettingsFile::in(platform.userFolders->configHome()));
     return platform;
 }

@@ -3,6 +3,7 @@
 #include "BrowserFocusKeeper.h"
 #include "BrowserFullScreen.h"
 #include "BrowserPage.h"
+#include "BrowserZoomWheel.h"
 #include "EngineLoadResult.h"
 #include "HiddenEnginePage.h"
 #include "OfflineRequestInterceptor.h"
@@ -128,6 +129,10 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
     view_ = new QWebEngineView(parent);
     view_->setPage(page_.get());
     new BrowserFocusKeeper(view_);
+    new BrowserZoomWheel(view_, [this](int notches) {
+        if (events_)
+            events_->ZoomWheel(notches);
+    });
     refusePermissionRequests(*page_);
     // A child of the browser: it goes after the view, which the destructor deletes wherever it is.
     new BrowserFullScreen(*page_, *view_, this);
@@ -306,6 +311,16 @@ int WebEngineBrowser::ReadyState() const
 bool WebEngineBrowser::isReloading() const
 {
     return reloading_;
+}
+
+double WebEngineBrowser::zoomFactor() const
+{
+    return page_->zoomFactor();
+}
+
+void WebEngineBrowser::setZoomFactor(double zoom)
+{
+    page_->setZoomFactor(zoom);
 }
 
 QStringList WebEngineBrowser::documentLinks()

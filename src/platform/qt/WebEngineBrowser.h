@@ -61,6 +61,9 @@ public:
     int ReadyState() const override;
     bool isReloading() const override;
     LoadResult loadResult() const override { return loadResult_; }
+    // The engine keeps the zoom for the pages that follow, whatever their site.
+    double zoomFactor() const override;
+    void setZoomFactor(double zoom) override;
 
     // Waits up to a few seconds for the page's answer; throws BrowserError when none comes.
     QStringList documentLinks() override;
