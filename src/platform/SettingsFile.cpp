@@ -13,7 +13,7 @@ QString nameOf(const std::filesystem::path &file)
     return QFile::decodeName(file.c_str());
 }
 
-// Runs the change on the file and writes it back; nothing when the file as it stands is not understood.
+// Runs the change on the file and writes it back; nothing when the file cannot be read.
 void change(const std::filesystem::path &file, const std::function<void(QSettings &)> &step)
 {
     std::error_code error;

@@ -15,7 +15,8 @@ public:
 
     // Missing when the file cannot be read or the value is no single text.
     std::optional<QString> value(const QString &key) const override;
-    // A file that cannot be read or understood is left as it is: writing would replace what it holds.
+    // A file that cannot be read (a folder in its place, no permission) is left as it is. Lines of the file that
+    // are not understood are dropped when it is written.
     void setValue(const QString &key, const QString &value) override;
     void remove(const QString &key) override;
 

@@ -33,7 +33,7 @@ const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 QByteArray articlePage(quint16 port)
 {
     return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Artikel</title></head><body>"
-                          "<input id=\"feld\" value=\"Suche\"><p><a id=\"sprung\" href=\"#unten\">nach unten</a></p>"
+                          "<input id=\"feld\" value=\"Suche\">"
                           "<iframe src=\"http://localhost:%1/rahmen\" width=\"300\" height=\"100\"></iframe>"
                           "<div style=\"height: 3000px\"></div><h2 id=\"unten\">Unten</h2></body></html>")
         .arg(port)
@@ -129,7 +129,7 @@ TEST_F(PageZoomEndToEnd, KeysInThePageZoomItAndTheSiteKeepsItsZoomAcrossRestarts
         << "the keys reached the page's text field";
 
     // A move inside the page and the frame of another host keep the page's zoom.
-    clickElement(view(), QStringLiteral("sprung"));
+    evaluateInPage(view(), QStringLiteral("location.hash = 'unten'"));
     ASSERT_TRUE(waitUntil([&] { return pageOf(view())->url().fragment() == QStringLiteral("unten"); }));
     settle(300);
     EXPECT_TRUE(zoomShown(1.25, ownWidth)) << zoom();

@@ -1,6 +1,5 @@
 // The zoom remembered per site in the user's settings file: which site an address belongs to, what a
-// written file gives back, and that a value or file that cannot be understood gives the page's own size and
-// is never overwritten.
+// written file gives back, and that a value or file that cannot be understood gives the page's own size.
 
 #include "browsing/SiteZoom.h"
 
@@ -112,7 +111,8 @@ TEST_F(SiteZoomFile, AValueThatIsNoUsableZoomGivesTheOwnSize)
     }
 }
 
-TEST_F(SiteZoomFile, AFileThatCannotBeReadGivesTheOwnSizeAndIsLeftAlone)
+// The file holds nothing but zooms; what cannot be read in it is dropped when the next zoom is written.
+TEST_F(SiteZoomFile, AFileOfGarbageGivesTheOwnSizeAndServesAgainAfterTheNextChoice)
 {
     const struct {
         const char *name;
@@ -127,9 +127,8 @@ TEST_F(SiteZoomFile, AFileThatCannotBeReadGivesTheOwnSizeAndIsLeftAlone)
         SiteZoom zoom(settings);
         EXPECT_DOUBLE_EQ(zoom.zoomFor(QStringLiteral("www.zeitung.de")), 1) << row.name;
         zoom.remember(QStringLiteral("www.zeitung.de"), 2);
-        zoom.forget(QStringLiteral("andere.de"));
-        EXPECT_DOUBLE_EQ(zoom.zoomFor(QStringLiteral("www.zeitung.de")), settings.value("Zoom/www.zeitung.de") ? 2 : 1)
-            << row.name;
+        SettingsFile again(file());
+        EXPECT_DOUBLE_EQ(SiteZoom(again).zoomFor(QStringLiteral("www.zeitung.de")), 2) << row.name;
     }
 }
 
