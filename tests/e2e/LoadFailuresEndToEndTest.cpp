@@ -126,6 +126,29 @@ TEST_F(LoadFailuresEndToEnd, StatusLineSaysWhyAPageWasNotLoadedAndNamesTheServer
     }
 }
 
+// A failure counts in the page history as any completed page: reached by a link, it offers Back, and Back
+// returns to the page before. (A failure shown with the show button starts a new history, as every page shown
+// with it does, so Back is not offered there.)
+TEST_F(LoadFailuresEndToEnd, AFailedPageReachedByALinkOffersBackLikeAnyPage)
+{
+    server_.setPage(QStringLiteral("/gut"), "<html><body><h1>Gut</h1></body></html>");
+    show(server_.url(QStringLiteral("/gut")).toString());
+    ASSERT_EQ(status(), QStringLiteral("Seite ist komplett geladen!"));
+    EXPECT_FALSE(form().SpeedButton1->isEnabled());
+
+    form().StatusBar1->clearMessage();
+    pageOf(form().WebBrowser1View)->runJavaScript(QStringLiteral("location.href = '%1'").arg(closedPort()));
+    const QString refused = NotLoaded + QStringLiteral("Der Server hat die Verbindung abgelehnt.");
+    ASSERT_TRUE(waitUntil([&] { return status() == refused; }));
+    EXPECT_TRUE(form().SpeedButton1->isEnabled());
+    EXPECT_TRUE(form().Zurck1Seite1->isEnabled());
+
+    form().StatusBar1->clearMessage();
+    form().SpeedButton1->click();
+    ASSERT_TRUE(waitUntil([&] { return status() == QStringLiteral("Seite ist komplett geladen!"); }));
+    EXPECT_TRUE(waitUntil([&] { return pageText(form().WebBrowser1View).contains(QStringLiteral("Gut")); }));
+}
+
 // The test's https server does serve the page to a browser that takes its certificate; the program's browser
 // never takes it, also not when the reader reloads.
 TEST_F(LoadFailuresEndToEnd, UntrustedCertificateIsNeverAcceptedAndOffersNoWayPast)
