@@ -1,9 +1,12 @@
 // Starts the built program and a bare engine window (an empty QWebEngineView shown) by turns, five times each
 // ("-n N" sets N), and prints for each start the seconds from the process start until the title picture is on
 // screen, until the main window is on screen and until the start picture shows in it, beside the seconds until
-// the bare engine window is on screen. A window is on screen when the X server maps it; the start picture
-// shows once the main window holds more colours than the controls alone paint. Run it under an X display
-// (Xvfb will do); both get fresh user folders of their own for the whole run.
+// the bare engine window is on screen. On screen means painted, not just mapped: the bench watches the X server
+// for the window's map and then for the drawing into it (the DAMAGE extension), and reads the window back after
+// each drawing. The title picture is on screen once its window holds the picture's colours, the main window once
+// its controls are drawn, the start picture once the main window holds a photograph's many colours; the bare
+// window once anything was drawn into it after its map. Run it under an X display (Xvfb will do); both get fresh
+// user folders of their own for the whole run.
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -26,6 +29,7 @@
 #include <unistd.h>
 #include <unordered_set>
 #include <vector>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 extern char **environ;
@@ -36,8 +40,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto GiveUpAfter = std::chrono::seconds(20);
 const char *const BareTitle = "Leeres Engine-Fenster";
 const char *const MainTitle = "Lesarium 1.5";
-// More distinct colours than the tool bar, tree and panels paint; a photograph has thousands.
-constexpr std::size_t PictureColours = 1500;
+// Distinct colours a window holds once drawn. The title picture has about 5,600; the main window's controls
+// alone paint about 1,000 to 1,600 and a blank window one; the start picture brings tens of thousands.
+constexpr std::size_t TitlePictureColours = 1000;
+constexpr std::size_t ControlsColours = 500;
+constexpr std::size_t PictureColours = 10000;
 
 // The bare engine window, run in a process of its own as the program is.
 int runBareWindow(int argc, char **argv)
@@ -69,22 +76,36 @@ public:
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        damageEvent_ = xcb_get_extension_data(connection_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
         netWmWindowType_ = atom("_NET_WM_WINDOW_TYPE");
         splashType_ = atom("_NET_WM_WINDOW_TYPE_SPLASH");
         xcb_flush(connection_);
     }
     ~XDisplay() { xcb_disconnect(connection_); }
 
-    // The next window mapped on the display, or none when the time is up.
-    std::optional<xcb_window_t> nextMapped(Clock::time_point until)
+    struct Event {
+        xcb_window_t window;
+        bool mapped; // else drawn into
+    };
+
+    // The next window mapped on the display or drawn into after watch(), or none when the time is up.
+    std::optional<Event> next(Clock::time_point until)
     {
         while (true) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
-                const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
-                const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+                const int type = event->response_type & ~0x80;
+                std::optional<Event> found;
+                if (type == XCB_MAP_NOTIFY)
+                    found = Event { reinterpret_cast<xcb_map_notify_event_t *>(event)->window, true };
+                else if (type == damageEvent_) {
+                    const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                    xcb_damage_subtract(connection_, damage->damage, XCB_NONE, XCB_NONE);
+                    found = Event { damage->drawable, false };
+                }
                 std::free(event);
-                if (mapped)
-                    return window;
+                if (found)
+                    return found;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
             if (left <= 0)
@@ -92,6 +113,13 @@ public:
             pollfd descriptor { xcb_get_file_descriptor(connection_), POLLIN, 0 };
             poll(&descriptor, 1, static_cast<int>(std::min<long long>(left, 50)));
         }
+    }
+
+    // Reports every drawing into the window from now on.
+    void watch(xcb_window_t window)
+    {
+        xcb_damage_create(connection_, xcb_generate_id(connection_), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(connection_);
     }
 
     std::string title(xcb_window_t window) const
@@ -112,24 +140,30 @@ public:
         return false;
     }
 
-    // How many different colours the window shows now; none when it cannot be read.
-    std::size_t colours(xcb_window_t window) const
+    // What the window shows now, as pixels; empty when it cannot be read.
+    std::vector<uint32_t> pixels(xcb_window_t window) const
     {
         xcb_get_geometry_reply_t *geometry
             = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
         if (!geometry)
-            return 0;
+            return {};
         xcb_get_image_reply_t *image = xcb_get_image_reply(connection_,
             xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
             nullptr);
         std::free(geometry);
         if (!image)
-            return 0;
-        const auto *pixels = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image));
-        const int count = xcb_get_image_data_length(image) / 4;
-        std::unordered_set<uint32_t> seen(pixels, pixels + count);
+            return {};
+        const auto *data = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image));
+        std::vector<uint32_t> pixels(data, data + xcb_get_image_data_length(image) / 4);
         std::free(image);
-        return seen.size();
+        return pixels;
+    }
+
+    // How many different colours the window shows now; none when it cannot be read.
+    std::size_t colours(xcb_window_t window) const
+    {
+        const std::vector<uint32_t> shown = pixels(window);
+        return std::unordered_set<uint32_t>(shown.begin(), shown.end()).size();
     }
 
 private:
@@ -156,6 +190,7 @@ private:
 
     xcb_connection_t *connection_;
     xcb_window_t root_;
+    int damageEvent_;
     xcb_atom_t netWmWindowType_;
     xcb_atom_t splashType_;
 };
@@ -198,24 +233,30 @@ Timings measureProgram(XDisplay &display, const std::string &program)
     if (pid < 0)
         return timings;
     const auto until = started + GiveUpAfter;
-    std::optional<xcb_window_t> main;
-    while (!main) {
-        const std::optional<xcb_window_t> window = display.nextMapped(until);
-        if (!window)
+    std::optional<xcb_window_t> title, main;
+    while (!timings.startPicture) {
+        const std::optional<XDisplay::Event> event = display.next(until);
+        if (!event)
             break;
-        if (!timings.titlePicture && display.isSplash(*window))
+        // A window may be mapped again as a new one (Qt makes a new one for a window that gets a GL child).
+        if (event->mapped) {
+            if (display.isSplash(event->window))
+                display.watch(*(title = event->window));
+            else if (display.title(event->window) == MainTitle)
+                display.watch(*(main = event->window));
+            else
+                continue;
+        }
+        // A window mapped with its content already drawn counts at its map.
+        if (event->window == title && !timings.titlePicture && display.colours(*title) >= TitlePictureColours)
             timings.titlePicture = secondsSince(started);
-        else if (display.title(*window) == MainTitle) {
+        if (event->window != main)
+            continue;
+        const std::size_t colours = display.colours(*main);
+        if (!timings.mainWindow && colours >= ControlsColours)
             timings.mainWindow = secondsSince(started);
-            main = window;
-        }
-    }
-    while (main && Clock::now() < until) {
-        if (display.colours(*main) > PictureColours) {
+        if (colours >= PictureColours)
             timings.startPicture = secondsSince(started);
-            break;
-        }
-        usleep(10 * 1000);
     }
     stop(pid);
     return timings;
@@ -227,12 +268,18 @@ std::optional<double> measureBare(XDisplay &display, const std::string &self)
     const pid_t pid = start({ self, "--bare" });
     if (pid < 0)
         return std::nullopt;
+    std::optional<xcb_window_t> bare;
+    std::vector<uint32_t> atMap;
     std::optional<double> shown;
     while (!shown) {
-        const std::optional<xcb_window_t> window = display.nextMapped(started + GiveUpAfter);
-        if (!window)
+        const std::optional<XDisplay::Event> event = display.next(started + GiveUpAfter);
+        if (!event)
             break;
-        if (display.title(*window) == BareTitle)
+        if (event->mapped && display.title(event->window) == BareTitle) {
+            bare = event->window;
+            display.watch(*bare);
+            atMap = display.pixels(*bare);
+        } else if (!event->mapped && event->window == bare && display.pixels(*bare) != atMap)
             shown = secondsSince(started);
     }
     stop(pid);
