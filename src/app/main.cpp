@@ -3,8 +3,9 @@
 #include "app/ProgramIcon.h"
 #include "app/ProgramWindows.h"
 #include "app/Skin.h"
+#include "platform/qt/DesktopPlatform.h"
 #include "platform/qt/GermanTranslations.h"
-#include "platform/qt/RealPlatform.h"
+#include "platform/qt/LateEngine.h"
 #include "widgets/ProgramAccessibility.h"
 
 #include <QApplication>
@@ -14,13 +15,15 @@ int main(int argc, char **argv)
 {
     // The engine reports its graphics set-up at every start; a user's own QT_LOGGING_RULES still win.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
-    // The embedded browser shares its rendering contexts with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The rendering contexts the embedded browser shares with the windows are set up when the engine is loaded,
+    // after the title picture shows (LateEngine).
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("lesarium"));
     QApplication::setWindowIcon(ProgramIcon::icon());
     installGermanTranslations(application);
     applySkin(application);
     installProgramAccessibility();
-    return runProgram(application, makeRealPlatform());
+    Platform platform = makeDesktopPlatform();
+    platform.createBrowser = lateEngineBrowsers(platform.programDirectory);
+    return runProgram(application, platform);
 }

@@ -152,7 +152,7 @@ def in_popup(node):
 def make_program_folder(built, root):
     folder = os.path.join(root, "programm")
     os.makedirs(folder)
-    for name in ("lesarium", "LesarDB.lrx", "erde.jpg", "LRhlp1.exe", "LRhlp2.exe"):
+    for name in ("lesarium", "lesarium-engine.so", "LesarDB.lrx", "erde.jpg", "LRhlp1.exe", "LRhlp2.exe"):
         shutil.copy2(os.path.join(built, name), folder)
     # Saved pages, and the marker that leaves the Save-As dialog to the user.
     page_folder = os.path.join(folder, "offline", "Testland - Nord - Testblatt")

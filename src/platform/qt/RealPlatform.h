@@ -1,5 +1,6 @@
 #pragma once
-// The real platform: QtWebEngine browser, NetworkManager dial-up, desktop shell, Qt message boxes, system clock.
+// The real platform with the QtWebEngine browser linked in, for tests and benchmarks; the program itself loads
+// its browser late (LateEngine).
 
 #include "platform/Platform.h"
 
