@@ -16,7 +16,8 @@ QString commandExplanation(const QString &controlName)
             QStringLiteral("Klappt den Katalog zusammen und beginnt eine neue Auswahl; die Seite bleibt stehen. "
                            "Der Knopf bietet danach die Anzeige der zuletzt gezeigten Adresse wieder an.") },
         { QStringLiteral("Offlineseitenlesen1"),
-            QStringLiteral("Öffnet eine gespeicherte Seite aus dem Offline-Speicher, ohne Verbindung.") },
+            QStringLiteral("Öffnet eine gespeicherte Seite oder PDF-Ausgabe aus dem Offline-Speicher, ohne "
+                           "Verbindung.") },
         { QStringLiteral("TitelseitenderAuswahlspeichern1"),
             QStringLiteral("Speichert die Titelseiten aller Zeitungen der persönlichen Auswahl (ohne Auswahl: "
                            "aller Zeitungen unter dem gewählten Land, der Gruppe oder dem Titel) in den "
@@ -27,7 +28,7 @@ QString commandExplanation(const QString &controlName)
                            "Internetverbindung getrennt werden soll.") },
         { QStringLiteral("Seitedownloaden1"),
             QStringLiteral("Speichert die angezeigte Seite samt Bildern im Offline-Speicher, im Ordner der "
-                           "Zeitung.") },
+                           "Zeitung; eine PDF-Ausgabe als die PDF-Datei selbst.") },
         { QStringLiteral("Seitedrucken1"),
             QStringLiteral("Druckt die Seite ohne Rückfrage auf dem Standarddrucker, im Papierformat des Druckers; "
                            "der Text bleibt Text.") },

@@ -14,12 +14,17 @@
 
 class QWidget;
 
-// What a file-open dialog shows: its title, one filter entry (a label and its name patterns) and the folder
-// it starts in. It offers one file to choose.
+// One kind of file a file-open dialog offers: a label and its name patterns.
+struct FileFilter {
+    QString label;
+    QStringList patterns;
+};
+
+// What a file-open dialog shows: its title, its filter entries (the first one chosen at the start) and the
+// folder it starts in. It offers one file to choose.
 struct OpenFileDialog {
     QString Title;
-    QString FilterLabel;
-    QStringList FilterPatterns;
+    QList<FileFilter> Filters;
     QString InitialDir;
 };
 

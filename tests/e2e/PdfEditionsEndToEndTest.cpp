@@ -240,4 +240,32 @@ TEST_F(PdfEditionsEndToEnd, PrintSendsThePdfItselfToThePrinter)
     EXPECT_EQ(form().navigation().history.PendingMove, PageHistory::Move::None);
 }
 
+// A PDF edition saved in the store opens offline through "Offlineseiten lesen" and shows in the viewer with
+// the network blocked: the server is not asked again.
+TEST_F(PdfEditionsEndToEnd, AStoredPdfEditionIsReadOffline)
+{
+    showPaper();
+    settle(300);
+    CommandStates::click(form(), "SpeedButton6");
+    const QString saved = pageFolder().filePath(QStringLiteral("ausgabe20261217.pdf"));
+    ASSERT_TRUE(QFile::exists(saved));
+    const int requestsBefore = server_.totalRequests();
+    fakes_.dialogs->openChoices = { saved };
+    statuses_.clear();
+
+    CommandStates::click(form(), "SpeedButton8");
+
+    ASSERT_EQ(fakes_.dialogs->openDialogs.size(), 1);
+    const OpenFileDialog &shown = fakes_.dialogs->openDialogs.first();
+    ASSERT_EQ(shown.Filters.size(), 2);
+    EXPECT_EQ(shown.Filters[1].label, QStringLiteral("PDF-Ausgaben"));
+    ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == Complete; }));
+    settle(300);
+    EXPECT_EQ(form().Edit1->text(), QUrl::fromLocalFile(saved).toString());
+    EXPECT_TRUE(viewerShown());
+    EXPECT_EQ(server_.totalRequests(), requestsBefore);
+    EXPECT_EQ(CommandStates::enabled(form()),
+        CommandStates::expected({ "always back reload offline", CommandStates::PageTools }));
+}
+
 } // namespace

@@ -21,6 +21,7 @@ namespace {
 
 struct ShownFileDialog {
     QString title, directory, filter;
+    QStringList filters;
 };
 
 TEST(QtOfflineDialogs, FileOpenDialogShowsTitleFilterAndFolderAndReturnsTheChoice)
@@ -40,18 +41,23 @@ TEST(QtOfflineDialogs, FileOpenDialogShowsTitleFilterAndFolderAndReturnsTheChoic
         shown.title = box->windowTitle();
         shown.directory = box->directory().path();
         shown.filter = box->selectedNameFilter();
+        shown.filters = box->nameFilters();
         box->selectFile(store.path() + QStringLiteral("/Titel20080314.htm"));
         static_cast<QDialog *>(box)->accept(); // QFileDialog takes the chosen file on accept
     });
     probe.start(50);
 
     const QString chosen = dialogs.executeOpen(nullptr,
-        { QStringLiteral("Downloadauswahl Zeitungsseiten... "), QStringLiteral("HTM(L)-Seiten"),
-            { QStringLiteral("*.htm"), QStringLiteral("*.html") }, store.path() });
+        { QStringLiteral("Downloadauswahl Zeitungsseiten... "),
+            { { QStringLiteral("HTM(L)-Seiten"), { QStringLiteral("*.htm"), QStringLiteral("*.html") } },
+                { QStringLiteral("PDF-Ausgaben"), { QStringLiteral("*.pdf") } } },
+            store.path() });
 
     EXPECT_EQ(shown.title, QStringLiteral("Downloadauswahl Zeitungsseiten... "));
     EXPECT_EQ(shown.directory, store.path());
     EXPECT_EQ(shown.filter, QStringLiteral("HTM(L)-Seiten (*.htm *.html)"));
+    EXPECT_EQ(shown.filters,
+        (QStringList { QStringLiteral("HTM(L)-Seiten (*.htm *.html)"), QStringLiteral("PDF-Ausgaben (*.pdf)") }));
     EXPECT_EQ(chosen, store.path() + QStringLiteral("/Titel20080314.htm"));
 }
 
@@ -87,8 +93,10 @@ TEST(QtOfflineDialogs, FileOpenDialogTakesANameOfNoValidUtf8)
     probe.start(50);
 
     const QString chosen = dialogs.executeOpen(nullptr,
-        { QStringLiteral("Downloadauswahl Zeitungsseiten... "), QStringLiteral("HTM(L)-Seiten"),
-            { QStringLiteral("*.htm"), QStringLiteral("*.html") }, store.path() });
+        { QStringLiteral("Downloadauswahl Zeitungsseiten... "),
+            { { QStringLiteral("HTM(L)-Seiten"), { QStringLiteral("*.htm"), QStringLiteral("*.html") } },
+                { QStringLiteral("PDF-Ausgaben"), { QStringLiteral("*.pdf") } } },
+            store.path() });
 
     EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u' ').toStdString();
     EXPECT_EQ(chosen, fileAddress(folder / "Zeitung\xe4.htm"));

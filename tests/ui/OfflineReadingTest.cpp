@@ -57,8 +57,11 @@ TEST(OfflineReading, EachWayThroughTheCommand)
         if (c.dialogs) {
             const OpenFileDialog &shown = program.dialogs->openDialogs.first();
             EXPECT_EQ(shown.Title, QStringLiteral("Downloadauswahl Zeitungsseiten... "));
-            EXPECT_EQ(shown.FilterLabel, QStringLiteral("HTM(L)-Seiten"));
-            EXPECT_EQ(shown.FilterPatterns, (QStringList { QStringLiteral("*.htm"), QStringLiteral("*.html") }));
+            ASSERT_EQ(shown.Filters.size(), 2);
+            EXPECT_EQ(shown.Filters[0].label, QStringLiteral("HTM(L)-Seiten"));
+            EXPECT_EQ(shown.Filters[0].patterns, (QStringList { QStringLiteral("*.htm"), QStringLiteral("*.html") }));
+            EXPECT_EQ(shown.Filters[1].label, QStringLiteral("PDF-Ausgaben"));
+            EXPECT_EQ(shown.Filters[1].patterns, QStringList { QStringLiteral("*.pdf") });
             EXPECT_EQ(shown.InitialDir, QString::fromStdString(program.file("offline").string()));
             EXPECT_EQ(std::filesystem::current_path(), program.file("offline"));
         }

@@ -93,7 +93,10 @@ QString QtDialogs::executeOpen(QWidget *parent, const OpenFileDialog &dialog)
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setAcceptMode(QFileDialog::AcceptOpen);
     box.setFileMode(QFileDialog::ExistingFile);
-    box.setNameFilter(QStringLiteral("%1 (%2)").arg(dialog.FilterLabel, dialog.FilterPatterns.join(u' ')));
+    QStringList filters;
+    for (const FileFilter &filter : dialog.Filters)
+        filters << QStringLiteral("%1 (%2)").arg(filter.label, filter.patterns.join(u' '));
+    box.setNameFilters(filters);
     const bool chosen = box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty();
     activateOwner(parent);
     return chosen ? box.chosen() : QString();

@@ -10,8 +10,11 @@
 #include <system_error>
 
 OfflineReading::OfflineReading(OfflinePagesHost &host, WebBrowser &browser, DialUp &dialUp, Dialogs &dialogs)
-    : OpenDialog1 { QStringLiteral("Downloadauswahl Zeitungsseiten... "), QStringLiteral("HTM(L)-Seiten"),
-        { QStringLiteral("*.htm"), QStringLiteral("*.html") }, QString() }
+    : OpenDialog1 { QStringLiteral("Downloadauswahl Zeitungsseiten... "),
+        { { QStringLiteral("HTM(L)-Seiten"), { QStringLiteral("*.htm"), QStringLiteral("*.html") } },
+            // PDF editions saved by the download.
+            { QStringLiteral("PDF-Ausgaben"), { QStringLiteral("*.pdf") } } },
+        QString() }
     , host_(host)
     , browser_(browser)
     , dialUp_(dialUp)
