@@ -3,5 +3,6 @@
 # scripts/run.sh and scripts/test.sh never rebuilds: one build type, the same options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/compiler-cache.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESARIUM_WERROR=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESARIUM_WERROR=ON "${launcher[@]}" >/dev/null

@@ -26,8 +26,7 @@ for target in "${targets[@]}"; do
 done
 
 bash scripts/install-deps.sh
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+source scripts/compiler-cache.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESARIUM_WERROR=ON \
     -DLESARIUM_TESTS=OFF -DLESARIUM_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build build-fuzz --target fuzz-seeds catalogue "${targets[@]/#/fuzz-}"

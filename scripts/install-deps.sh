@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin qt6-translations-l10n libgl-dev libcups2-dev
     tango-icon-theme fonts-dejavu-core
     libgtest-dev libgmock-dev clang-format xvfb xauth ripgrep desktop-file-utils procps

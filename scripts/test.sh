@@ -9,9 +9,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 bash scripts/configure.sh
+source scripts/compiler-cache.sh
 cmake --build build
 cmake --build build --target check-format
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLESARIUM_WERROR=ON -DLESARIUM_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLESARIUM_WERROR=ON -DLESARIUM_SANITIZE=ON \
+    "${launcher[@]}" >/dev/null
 cmake --build build-asan --target unit_tests ui_tests
 
 number=$((90 + RANDOM % 100))
