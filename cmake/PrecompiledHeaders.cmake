@@ -2,9 +2,10 @@
 # once per target instead of once per file, which more than halves a fresh build.
 option(LESARIUM_PCH "Precompile the common Qt, standard and test headers" ON)
 
+# The plain logic gets no QObject header: its keyword macros (emit, signals) would clash with plain names.
 set(LESARIUM_PCH_CORE <algorithm> <filesystem> <functional> <memory> <optional> <string> <vector>
-    <QDir> <QFile> <QObject> <QString> <QStringList> <QTimer> <QUrl>)
-set(LESARIUM_PCH_WIDGETS ${LESARIUM_PCH_CORE} <QAction> <QApplication> <QLabel> <QLineEdit> <QListWidget>
+    <QString> <QStringList> <QUrl>)
+set(LESARIUM_PCH_WIDGETS ${LESARIUM_PCH_CORE} <QDir> <QFile> <QObject> <QTimer> <QAction> <QApplication> <QLabel> <QLineEdit> <QListWidget>
     <QPushButton> <QStatusBar> <QToolButton> <QTreeWidget> <QVBoxLayout> <QWidget>)
 set(LESARIUM_PCH_ENGINE ${LESARIUM_PCH_WIDGETS} <QWebEnginePage> <QWebEngineProfile> <QWebEngineView>)
 set(LESARIUM_PCH_TESTS <gtest/gtest.h> <QTemporaryDir> <fstream>)

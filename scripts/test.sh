@@ -28,7 +28,9 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-ctest --test-dir build --output-on-failure
+# The unit and window tests run side by side; the tests that start the real browser or the program one at a time.
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --tests-regex '^(unit|ui)\.'
+ctest --test-dir build --output-on-failure --exclude-regex '^(unit|ui)\.'
 
 # The Debian package built from build/, installed with apt and used by an ordinary user (needs root).
 deb=$(bash scripts/package.sh | tail -n 1)
