@@ -63,7 +63,7 @@ public:
                 gather(at, stop);
                 break;
             }
-            emit(at, lineEnd);
+            endLine(at, lineEnd);
             at = lineEnd + 1;
             if (at == end)
                 skipLineFeed_ = true;
@@ -81,7 +81,7 @@ public:
     void finish()
     {
         if (inLine_)
-            emit(nullptr, nullptr);
+            endLine(nullptr, nullptr);
     }
 
 private:
@@ -95,7 +95,7 @@ private:
     }
 
     // Ends the line made of what was gathered and the bytes from begin to end.
-    void emit(const char *begin, const char *end)
+    void endLine(const char *begin, const char *end)
     {
         std::string line;
         if (inLine_) {
