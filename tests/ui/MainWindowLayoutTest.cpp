@@ -49,7 +49,8 @@ TEST(MainWindowLayout, MenusHoldTheirItemsInOrder)
             "&E n d e" },
         { "Seite &downloaden", "Seite d&rucken", "Seite &kopieren", "&Suchen auf der Seite",
             "S&uchen in Downloadseiten" },
-        { "Anzeige der &Seite", "&Zurück (1 Seite)", "&Vor (1 Seite)", "&Abbruch der Anzeige", "Neu &laden" },
+        { "Anzeige der &Seite", "&Zurück (1 Seite)", "&Vor (1 Seite)", "&Abbruch der Anzeige", "Neu &laden", "-",
+            "V&ergrößern", "Ver&kleinern", "&Originalgröße" },
         { "Alle &Links der Seite", "Alle &Emailadressen der Seite", "&Zeitungsauswahl", "Onlineverbindung &trennen" },
         { "&Hilfe", "&Zum Programm..." },
     };
