@@ -3,22 +3,15 @@
 // the one on screen). Qt would pass the focus on as by Tab, and the engine then focuses the page's first
 // link; here the hidden widget lets the focus go and the view takes it again, as an ordinary focus.
 
-#include <QObject>
-#include <QPointer>
+#include "ViewChildWatch.h"
 
-class QWidget;
-
-class BrowserFocusKeeper : public QObject {
+class BrowserFocusKeeper : public ViewChildWatch {
 public:
-    // Watches the view's child widgets, present and future; owned by the view.
-    explicit BrowserFocusKeeper(QWidget *view);
+    using ViewChildWatch::ViewChildWatch;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool watchedEvent(QObject *watched, QEvent *event) override;
 
 private:
-    void watch(QObject *child);
     bool holdsFocus(QWidget *widget) const;
-
-    QPointer<QWidget> view_;
 };

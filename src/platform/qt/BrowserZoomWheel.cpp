@@ -1,8 +1,6 @@
 #include "BrowserZoomWheel.h"
 
-#include <QChildEvent>
 #include <QWheelEvent>
-#include <QWidget>
 
 namespace {
 
@@ -12,27 +10,13 @@ constexpr int Notch = 120;
 } // namespace
 
 BrowserZoomWheel::BrowserZoomWheel(QWidget *view, std::function<void(int notches)> turned)
-    : QObject(view)
-    , view_(view)
+    : ViewChildWatch(view)
     , turned_(std::move(turned))
 {
-    view->installEventFilter(this);
-    for (QObject *child : view->children())
-        watch(child);
 }
 
-void BrowserZoomWheel::watch(QObject *child)
+bool BrowserZoomWheel::watchedEvent(QObject *, QEvent *event)
 {
-    if (child->isWidgetType())
-        child->installEventFilter(this);
-}
-
-bool BrowserZoomWheel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == view_ && event->type() == QEvent::ChildAdded) {
-        watch(static_cast<QChildEvent *>(event)->child());
-        return false;
-    }
     if (event->type() != QEvent::Wheel)
         return false;
     const auto *wheel = static_cast<QWheelEvent *>(event);

@@ -2,25 +2,20 @@
 // Takes the mouse wheel turned with Ctrl held over the browser's view from the engine, whose own zoom would
 // neither follow the program's zoom levels nor be remembered, and reports it in whole notches instead.
 
-#include <QObject>
+#include "ViewChildWatch.h"
 
 #include <functional>
 
-class QWidget;
-
-class BrowserZoomWheel : public QObject {
+class BrowserZoomWheel : public ViewChildWatch {
 public:
     // Watches the view's child widgets, present and future; owned by the view. turned gets the notches,
     // positive away from the reader.
     BrowserZoomWheel(QWidget *view, std::function<void(int notches)> turned);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool watchedEvent(QObject *watched, QEvent *event) override;
 
 private:
-    void watch(QObject *child);
-
-    QWidget *view_;
     std::function<void(int)> turned_;
     // A touchpad turns in small parts of a notch; they add up until a notch is whole.
     int pending_ = 0;
