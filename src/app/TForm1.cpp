@@ -41,6 +41,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -51,6 +52,7 @@ namespace {
 
 const QString NoNewspaperSelected = QStringLiteral("Keine Zeitung ausgewählt...");
 constexpr int SplashMilliseconds = 3000;
+constexpr int SplashAfterShowingMilliseconds = 2000;
 
 } // namespace
 
@@ -154,7 +156,12 @@ void TForm1::buildWindow()
     frontPages_ = std::make_unique<FrontPagesSave>(TreeView1, ListBox1, ListBox2, *browser_, *platform_.dialUp,
         *platform_.clock, this, static_cast<FrontPagesHost &>(*this));
 
-    surface_->onPaint = [this](QPainter &canvas) { FormPaint(canvas); };
+    surface_->onPaint = [this](QPainter &canvas) {
+        FormPaint(canvas);
+        // Closed once this painting is on the screen.
+        if (splash_ && shown_)
+            QMetaObject::invokeMethod(this, &TForm1::closeSplashScreen, Qt::QueuedConnection);
+    };
     surface_->onResize = [this] { layoutControls(); };
     resize(800, 600);
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -247,12 +254,12 @@ std::filesystem::path TForm1::programFile(const char *name) const
     return platform_.programDirectory / name;
 }
 
+// The window's own states are set before the title picture's three seconds run out, and the first showing is
+// prepared during them; the file checks and their messages follow once they are over.
 void TForm1::FormCreate()
 {
     rightClickHook_ = new BrowserRightClickHook(WebBrowser1View, this);
     navigation_->history.PendingMove = PageHistory::Move::None;
-    keepSplashScreen();
-    checkProgramFiles();
     navigation_->history.HistoryCount = 0;
     navigation_->history.HistoryPosition = 0;
 
@@ -263,6 +270,9 @@ void TForm1::FormCreate()
         command(state.command).setEnabled(state.enabled);
     ConnectionOpenedFlag = false;
     browser_->setRegisterAsBrowser(true);
+    prepareFirstShowing();
+    keepSplashScreen();
+    checkProgramFiles();
 }
 
 void TForm1::showSplashScreen()
@@ -272,13 +282,28 @@ void TForm1::showSplashScreen()
     splashShownAt_ = platform_.clock->steadyMilliseconds();
 }
 
+// The start picture starts loading, and the window's drawing surface is made with the engine's rendering
+// context, while the title picture shows: the first showing then only has to paint.
+void TForm1::prepareFirstShowing()
+{
+    const std::filesystem::path startPicture = programFile("erde.jpg");
+    if (fileExists(startPicture))
+        browser_->Navigate(fileAddress(startPicture));
+    winId();
+}
+
 // The picture keeps its three seconds, counted from when it appeared; the time the window took to be made
-// counts towards them.
+// counts towards them. It stays until the main window is painted, so the screen is never empty meanwhile,
+// or until a message comes first.
 void TForm1::keepSplashScreen()
 {
     const qint64 shown = platform_.clock->steadyMilliseconds() - splashShownAt_;
     if (shown < SplashMilliseconds)
         platform_.clock->sleep(static_cast<int>(SplashMilliseconds - shown));
+}
+
+void TForm1::closeSplashScreen()
+{
     splash_.reset();
 }
 
@@ -299,13 +324,14 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     shown_ = true;
     guard([this] { FormShow(); });
+    // The title picture goes with the window's first painting; this covers a window that is never painted.
+    if (splash_)
+        QTimer::singleShot(SplashAfterShowingMilliseconds, this, &TForm1::closeSplashScreen);
 }
 
+// The start picture was asked for while the title picture showed (prepareFirstShowing).
 void TForm1::FormShow()
 {
-    const std::filesystem::path startPicture = programFile("erde.jpg");
-    if (fileExists(startPicture))
-        browser_->Navigate(fileAddress(startPicture));
     WebBrowser1View->setFocus();
     tree_->LoadCatalogue();
     resetPathText();
@@ -743,6 +769,7 @@ void TForm1::setCommandLook(MainCommand command, bool raised, const QString &hin
 
 void TForm1::showMessage(QWidget *owner, const QString &text)
 {
+    closeSplashScreen(); // a message is never left behind the title picture
     platform_.dialogs->showMessage(owner ? owner : this, text);
 }
 

@@ -177,7 +177,9 @@ private:
     std::function<void()> handlerOf(const char *control);
     void layoutControls();
     void showSplashScreen();
+    void prepareFirstShowing();
     void keepSplashScreen();
+    void closeSplashScreen();
     void checkProgramFiles();
     std::filesystem::path programFile(const char *name) const;
     void startHelpProgram();

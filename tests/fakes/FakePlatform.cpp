@@ -10,6 +10,8 @@ void FakeDialogs::showMessage(QWidget *, const QString &text)
     messages << text;
     if (quitRequest && quitRequest->requested())
         messagesAfterQuit << text;
+    if (onMessage)
+        onMessage(text);
 }
 
 bool FakeDialogs::askYesNo(QWidget *, const QString &text)

@@ -51,6 +51,8 @@ public:
     bool pageDialogOpen() const { return static_cast<bool>(openPageReply); }
 
     QStringList messages;
+    // Called with each message as it is shown, when set.
+    std::function<void(const QString &)> onMessage;
     QStringList questions;
     QList<bool> answers;
     // Messages that came after a quit request: a real message box would have closed at once.

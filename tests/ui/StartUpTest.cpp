@@ -159,8 +159,9 @@ TEST(StartUp, TitlePictureIsShownForThreeSeconds)
 }
 
 // The browser is made (the real one prepares the engine there) while the title picture shows, and the time
-// that takes counts towards the picture's three seconds; the picture is gone once the window is made.
-TEST(StartUp, TheBrowserIsMadeWhileTheTitlePictureShows)
+// that takes counts towards the picture's three seconds. The picture stays until the main window has been
+// painted, so that the screen is never empty between the two.
+TEST(StartUp, TheBrowserIsMadeWhileTheTitlePictureShowsWhichStaysUntilTheWindowIsPainted)
 {
     FakeProgram program;
     writeCatalogue(program, "LesarDB.lrx");
@@ -176,7 +177,31 @@ TEST(StartUp, TheBrowserIsMadeWhileTheTitlePictureShows)
 
     EXPECT_TRUE(pictureShownMeanwhile);
     EXPECT_EQ(program.clock->sleeps, QList<int> { 2600 });
+    EXPECT_EQ(visibleSplashScreens(), 1);
+    form.show();
+    EXPECT_EQ(visibleSplashScreens(), 1); // shown, not yet painted
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.repaint();
+    QCoreApplication::processEvents();
     EXPECT_EQ(visibleSplashScreens(), 0);
+}
+
+// A message at start-up is never left behind the title picture: the picture goes before it.
+TEST(StartUp, TheTitlePictureGoesBeforeAMessage)
+{
+    for (const char *missing : { "LRhlp1.exe", "LesarDB.lrx" }) {
+        SCOPED_TRACE(missing);
+        FakeProgram program;
+        writeCatalogue(program, "LesarDB.lrx");
+        program.remove(missing);
+        QList<int> picturesAtMessages;
+        program.dialogs->onMessage = [&](const QString &) { picturesAtMessages << visibleSplashScreens(); };
+
+        TForm1 form(program.platform());
+
+        ASSERT_FALSE(picturesAtMessages.isEmpty());
+        EXPECT_EQ(picturesAtMessages, QList<int>(picturesAtMessages.size(), 0));
+    }
 }
 
 struct CommandStateCase {
@@ -236,11 +261,14 @@ TEST(StartUp, FirstShowingOpensTheStartPictureAndSetsThePathPanel)
         if (withPicture)
             program.writeFile("erde.jpg", "picture");
         TForm1 form(program.platform());
+        const QStringList beforeShowing = program.browser->calls;
 
         form.show();
         form.hide();
         form.show();
 
+        // Asked for while the title picture showed, and only once.
+        EXPECT_EQ(beforeShowing, program.browser->calls);
         const QStringList expected = withPicture ? QStringList { QStringLiteral("Navigate ")
             + QUrl::fromLocalFile(QString::fromStdString(program.file("erde.jpg").string()))
                   .toString(QUrl::FullyEncoded) }
