@@ -6,7 +6,9 @@
 // each drawing. The title picture is on screen once its window holds the picture's colours, the main window once
 // its controls are drawn, the start picture once the main window holds a photograph's many colours; the bare
 // window once anything was drawn into it after its map. Run it under an X display (Xvfb will do); both get fresh
-// user folders of their own for the whole run.
+// user folders of their own for the whole run, so the program's first start finds its caches empty (the graphics
+// driver's compiled shaders among them), as the first start after installing does, and the later starts find
+// them filled.
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -359,6 +361,7 @@ int main(int argc, char **argv)
     }
     std::printf("%-5s %-15s %-13s %-15s | %s\n", "median", figure(median(titles)).c_str(),
         figure(median(mains)).c_str(), figure(median(pictures)).c_str(), figure(median(bares)).c_str());
+    std::printf("start 1 found the caches empty, as the first start after installing does\n");
     std::printf("load average after: %s\n", loadAverage().c_str());
     return 0;
 }

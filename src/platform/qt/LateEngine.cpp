@@ -2,10 +2,12 @@
 
 #include "ProgramBrowser.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QOpenGLContext>
+#include <QSplashScreen>
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -51,6 +53,11 @@ void shareRenderingContexts()
 
 [[noreturn]] void endForMissingEngine(const std::filesystem::path &module, const char *reason)
 {
+    // The title picture stays on top of other windows; the message must not be left behind it.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QSplashScreen *>(window))
+            window->hide();
+    }
     QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(),
         QStringLiteral("Die Programmdatei %1 fehlt oder lässt sich nicht laden:\n%2")
             .arg(QFile::decodeName(module.c_str()), QString::fromLocal8Bit(reason)));
