@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin qt6-translations-l10n libgl-dev libcups2-dev
+    qt6-base-dev qt6-webengine-dev qt6-declarative-dev libqt6webenginecore6-bin qt6-translations-l10n libgl-dev libcups2-dev
     tango-icon-theme fonts-dejavu-core
     libgtest-dev libgmock-dev clang-format xvfb xauth ripgrep desktop-file-utils procps
     poppler-utils xclip openssl libxcb1-dev libxcb-damage0-dev

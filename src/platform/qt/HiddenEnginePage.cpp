@@ -7,6 +7,7 @@
 #include "platform/SavedCopySeal.h"
 
 #include <QFileInfo>
+#include <QQuickWidget>
 #include <QVariant>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -68,6 +69,10 @@ std::shared_ptr<QWidget> HiddenEnginePage::makeShelf()
     shelf->setAttribute(Qt::WA_DontShowOnScreen);
     shelf->setAttribute(Qt::WA_ShowWithoutActivating);
     shelf->resize(viewWidth, viewHeight);
+    // The engine draws each view into a texture child. With one there before the shelf is shown, its window
+    // is made for such drawing from the start; otherwise it is made again when the first view comes, and
+    // that maps it on the screen.
+    (new QQuickWidget(shelf.get()))->hide();
     shelf->show();
     return shelf;
 }
