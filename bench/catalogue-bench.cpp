@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads catalogues of 1,000, 10,000 and 100,000 lines into a real tree and opens a country and a group,
 // printing the median times of several runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies the picture of a real browser's page to the clipboard many times in a row and prints the time per
 // copy and the program's resident memory before and after, beside the size of one picture (the growth a
 // picture left behind by every copy would cause) and the time a screenshot tool takes for the same area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serves N made front pages on 127.0.0.1 (ten pictures each, half of them deferred in the ways the common
 // loaders defer them; every page answers after 300 ms) and saves them all with the command that saves the
 // front pages of a selection, in the real browser: four at a time and then one after the other. Prints both

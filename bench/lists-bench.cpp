@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the link list and the address list on a served page of 5,000 links (500 of them repeated) in the
 // real program windows with the real browser, and prints the time from the command to the filled, shown
 // list; also the share of sorting and duplicate removal alone. "--show N" keeps both lists on screen for

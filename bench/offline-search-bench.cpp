@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offline search over a store, as the search command runs it.
 //
 //   offline-search-bench STORE TEXT   prints the hit paths in listing order, one a line, then the time taken.

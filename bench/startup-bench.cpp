@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the built program and a bare engine window (an empty QWebEngineView shown) by turns, five times each
 // ("-n N" sets N), and prints for each start the seconds from the process start until the title picture is on
 // screen, until the main window is on screen and until the start picture shows in it, beside the seconds until

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers: the Qt, standard library and test framework headers most files include are parsed
 # once per target instead of once per file, which more than halves a fresh build.
 option(LESARIUM_PCH "Precompile the common Qt, standard and test headers" ON)

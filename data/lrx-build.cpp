@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the readable catalogue source into the scrambled catalogue file the program reads.
 // Usage: lrx-build SOURCE.tsv TARGET.lrx. Refuses a source with any malformed line.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the desktop launcher for a program folder. Called at install time with
 #   -DTEMPLATE=<lesarium.desktop.in> -DPROGRAM_DIR=<the installed folder> -DOUTPUT=<file to write>
 # The folder may hold any character a path can; the values are escaped as desktop entries require.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon into an icon theme folder: DIR/hicolor/NxN/apps/lesarium.png for every size.
 
 #include "app/ProgramIcon.h"

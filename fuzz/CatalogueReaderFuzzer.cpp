@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole catalogue files of any bytes: read by the real reader from a file in memory, split again in
 // small blocks and by a plain byte-by-byte reference that must agree; then written back and read again,
 // sorted, and turned into tree levels as the catalogue tree does. Any disagreement aborts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page folder of a download from any tree path: the name holds no separator and no blank, and the
 // folder is made inside the store or refused with an error; nothing is ever made beside the store.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files for fuzz targets whose code under test reads or makes files: one file in memory reached by a
 // path, and a private folder of the process, in memory where the system offers it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the starting corpus of a fuzz target into a folder, from the lines and cases the tests use.
 // Usage: fuzz-seeds TARGET FOLDER. A target without seeds of its own here gets none (and no error).
 

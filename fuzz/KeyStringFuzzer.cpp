@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key strings of any characters: the parser either understands the whole string or gives an error and no
 // keystrokes; repeat counts stay bounded. Any text quoted for the key syntax is typed exactly as it stands,
 // one keystroke a character without modifiers, also inside the keys that fill the Save-As dialog.

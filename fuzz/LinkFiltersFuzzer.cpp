@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link and address lists from any link targets: each list holds exactly the targets its filter takes,
 // each text once, in case-blind alphabetical order with texts equal but for case side by side, and the
 // same whatever order the page gave them in. An entry the address list may hand to the desktop opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offline search's byte search against a plain one: FindTextInFile reads a file in blocks and scans
 // them with vector instructions; the reference tries every offset byte by byte with the matching rules
 // written out from the decoded characters. The input chooses the text, the case rule and a run of filler

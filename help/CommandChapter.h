@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handbook's chapter of every command of the main window, made from the main window's own command table:
 // each command's tool button picture and hint, its menu path, its shortcut, and what it does.

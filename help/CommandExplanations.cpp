@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each command of the main window does, in the handbook's words, by the name of its menu item.
 
 #include "CommandChapter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A handbook as one document: its chapters in order, each with a title for the table of contents, and the
 // pictures its text shows. Chapters refer to a picture as <img src="bild:NAME">.

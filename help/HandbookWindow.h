@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help programs' window: the table of contents beside the handbook's text, a find bar (Ctrl+F, F3 for
 // the next hit) and larger or smaller text (Ctrl++, Ctrl+-, Ctrl+0).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LRhlp1.exe: the handbook of the whole program.
 
 #include "HandbookWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LRhlp2.exe: the handbook of the selection editor.
 
 #include "HandbookWindow.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Lesarium from its installed program folder.
 # The browser engine's sandbox cannot run for root, so only then is it switched off; for every other user it
 # stays on.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the build scripts: sets `launcher` to the CMake option that compiles through ccache when it is
 # installed, with paths taken relative to this clone so that another clone or worktree reuses the cache, and
 # with the precompiled headers allowed in the cache.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the one build folder build/ that running and testing share, so switching between
 # scripts/run.sh and scripts/test.sh never rebuilds: one build type, the same options.
 set -euo pipefail

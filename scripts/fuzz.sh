@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and libFuzzer in build-fuzz/ and runs each for SECONDS seconds.
 # Usage: bash scripts/fuzz.sh SECONDS [TARGET...]   (no target: every one listed in fuzz/targets.txt)
 # Each target starts from its seeds and the corpus it grew before (build-fuzz/corpus/TARGET/); inputs

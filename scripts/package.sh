@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/lesarium_<version>_amd64.deb from the shared build folder build/, building
 # only what the package holds, and prints its path. Install it with: sudo apt install ./build/lesarium_*.deb
 set -euo pipefail

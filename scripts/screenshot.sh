@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's picture of the main window anew, under a private Xvfb display.
 # Usage: bash scripts/screenshot.sh [OUTPUT.png]   (default docs/hauptfenster.png; QT_SCALE_FACTOR is passed on)
 set -euo pipefail

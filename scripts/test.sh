@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # unit and window tests offscreen, end-to-end tests with the real browser on a private Xvfb display; the Debian
 # package installed with apt and used by an ordinary user (tests/package); the unit and window tests once more

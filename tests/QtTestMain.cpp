@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for tests that need a QApplication: one for the whole run, made after the flags are read.
 // Each test program sets the platform it runs on itself, so it runs the same from ctest and by hand.
 

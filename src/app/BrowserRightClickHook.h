@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps right clicks away from the web page: the page never sees them and opens no context menu.
 // Installed application-wide; it looks only at events of the browser's widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls made from the command table (commands/MainCommands), one entry per row, in the table's order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A command's controls: its tool button and its menu items; all change their enabled state together.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flag file "Lesar.lr1" among the user's files: while it exists, exit never asks to hang up.
 

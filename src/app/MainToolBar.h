@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the main window's tool bar: the tool buttons in their groups, the separators and the address field.
 

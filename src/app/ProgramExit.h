@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ending the program and releasing the dial-up connection: the hang-up command, and the question at exit
 // whether to hang up, asked only while a connection the program asked for may still be up.

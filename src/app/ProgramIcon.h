@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own icon, a globe with a newspaper in front, drawn for every size the desktop asks for.
 

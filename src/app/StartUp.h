@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up steps that need no window: the checks for the program's files with the messages they give,
 // and the commands' states once the main window is created.

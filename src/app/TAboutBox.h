@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box: names the program and hands the maker's web pages and mail address to the desktop.
 // Shown without blocking the main window; "&OK" only hides it.

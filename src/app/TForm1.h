@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: catalogue tree beside the browser, tool bar, menu, status line and path panel.
 // Each handler carries its given name and hands the work to the subsystem that owns the rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's controls under their given names, filled in when the window is built. Commands added
 // later need no member here: the window reaches them through the command table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question at exit whether to hang up the online connection, with the box that stops it for good.
 

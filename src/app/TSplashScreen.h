@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The borderless title picture shown, centred on the screen, while the main window is being created.
 

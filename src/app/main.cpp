@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesarium: German-language newspapers from all over the world.
 
 #include "app/ProgramIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of logins: what the login dialog says, and when it is asked at all. The engine asks again after
 // a refused login; within one attempt to show a page the second question for the same site and area says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How often a page may ask the reader: from its second dialog on the reader may silence it, and a
 // silenced page gets its answers at once, without a dialog, until another page is shown.

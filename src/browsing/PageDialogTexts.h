@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The German words of a page dialog: its title, the text above the answer, and its buttons.
 

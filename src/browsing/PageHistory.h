@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's own page history: how many pages were counted since the last reset, which of them is
 // on screen, and which move (back or forward) was asked for and waits for its page. The counters follow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zoom of the page on screen: the zoom commands step it through the usual levels and remember it for the
 // page's site; a page that is shown gets the zoom of its site.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zoom the reader chose for each site, kept in the user's settings across runs. A site is the host of a
 // page's address; local files count as one site of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zoom levels a page steps through: the usual browser levels from 25 % to 500 %.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules that turn catalogue lines into tree nodes: the top level of countries, and the children of
 // one opened node. They work on the raw bytes of the lines; the tree widget only shows the result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing catalogue files: scrambled lines, each ended by an unscrambled CR LF.
 

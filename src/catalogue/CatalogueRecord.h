@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One catalogue line in fixed columns: country 1-15, group 16-45, title 46-75, address 76 to the end.
 // Fields are slices of the line as it stands, padded and never trimmed; a short line gives short slices.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readable catalogue source: UTF-8, one newspaper a line, "country<TAB>group<TAB>title<TAB>address".
 // Lines starting with '#' and empty lines are skipped.

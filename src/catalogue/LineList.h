@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hidden list of catalogue lines. Unsorted it keeps the order of adding; once switched to sorted it
 // orders all its lines (see LineOrder) and puts every later line at its sorted place.

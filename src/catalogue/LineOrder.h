@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order of sorted catalogue lists: ascending by the whole line, case-blind and as a German reader
 // expects (Ä beside A, ß as ss). Lines are compared field by field (country, group, title, address) and

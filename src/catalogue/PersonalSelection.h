@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The selection editor's list: one item per newspaper of the full catalogue (its EntryKey, the padded
 // country, group and title), in the order of the sorted catalogue lists, each with a tick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of the selection editor's commands: saving the ticked newspapers as the personal catalogue,
 // deleting it, and the help program. The window shows the list and the button states.

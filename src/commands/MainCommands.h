@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's commands as data: each tool button and menu item with its name, texts, picture, place and
 // shortcut. The main window makes its tool bar, menus and shortcuts from this table; the handbook lists the

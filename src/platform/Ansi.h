@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 ("ANSI") text: byte/Unicode conversion and the code page's single-byte upper-case mapping.
 

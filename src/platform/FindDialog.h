@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A modeless find dialog: the user types a text and asks for it to be found; the dialog stays open meanwhile.
 

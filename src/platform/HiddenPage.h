@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page loaded where the user does not see it, to be saved complete: it loads one address, lets the page
 // bring in what it defers until seen, and saves it as a page file with the folder of its parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key-string syntax of the keystroke facility: ordinary characters type themselves; a key name in braces
 // is a key ({HOME}, {ENTER}, {F5}), optionally repeated ({LEFT 3}, {x 4}); + ^ % hold Shift, Ctrl and Alt

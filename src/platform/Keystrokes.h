@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typing a key string into this program: the keys go to the control that has the keyboard focus in
 // this program's active dialog, never to a window of another program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the last load of the page ended, in the terms a reader understands: loaded, loaded with an error code
 // of the server, or not loaded and why.

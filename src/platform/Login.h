@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A site's or a proxy's request for a user name and password, and the dialog that answers it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of NetworkManager's connections stand in for a dial-up connection, and which one a dial-up request
 // brings up. Wi-Fi, Ethernet, VPN and every other kind are never dialled nor hung up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a page asks the reader (a message, a question, a text, leaving it, printing it, a login) and the
 // reader's answer. The dialog belongs to the page: it covers the page only, and the rest of the program

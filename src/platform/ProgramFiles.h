@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files on disk as the program looks at them: whether a file is there, and its address for the browser.
 // Paths stay the system's bytes throughout, so a folder whose name is no valid UTF-8 works as any other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Backgrounds in a saved copy. The engine saves the pictures of <img> elements and points them at the saved
 // files, but leaves a background set in an element's style pointing at the web, where an offline reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A saved copy of a page reads as it was saved: no script of the copy runs when it is opened, so none can
 // swap a saved picture back for a placeholder or a web address.

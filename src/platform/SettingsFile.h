@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings in one text file of the user's config folder ("lesarium/lesarium.conf" in
 // $XDG_CONFIG_HOME), written whole on each change through a temporary file, so a crash never leaves half a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user folders of the running system: write access as the kernel grants it to this process, and the data
 // and config folders from the environment.

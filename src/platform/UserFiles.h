@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the user's own files live: the offline store "offline", the personal catalogue "LesapDB.lrx" and the
 // flag files "Lesar.lr1" and "Lesar.lr2". Every command that reads or writes them asks this; nothing else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rule for the user's files asks of the system: whether this user may write into a folder, and the
 // user's data and config folders.

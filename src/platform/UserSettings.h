@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings: texts under keys, kept across runs. Reading never fails: a value that cannot be read
 // is missing. A value that cannot be written is lost unseen; the program works on without it.

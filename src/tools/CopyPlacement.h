@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a saved copy into the offline store whole or not at all: the copy is written into a work folder
 // beside the store (on the same file system, outside the store, so the offline search never sees it) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the status line and the save dialog say about downloads of files the browser cannot show.
 

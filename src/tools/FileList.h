@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file listing of the offline search: every file below a folder, in an order a user can follow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course of saving many front pages: which paper to start next within a fixed number at a time, where
 // each one stands, and the summary that lists every paper with its outcome.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which newspapers the command that saves front pages takes: those of the personal selection, or those
 // below a node of the catalogue tree, each with the path the tree shows for it and its catalogue address.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which link targets of a page the two lists take, and which entries the address list may hand on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entries of a link or address list: the page's link targets that pass a filter, in sorted order,
 // each text once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The download command: saves the page on screen into the offline store, in the folder named after the
 // newspaper's tree path, by filling the browser's Save-As dialog with keystrokes.

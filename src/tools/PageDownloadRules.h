@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of saving a page into the offline store: the page folder's name from the tree path, the
 // folders made on the way, and the key string that fills the browser's Save-As dialog.

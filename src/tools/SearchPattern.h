@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search text as the bytes looked for in saved pages: its UTF-8 form and, where that differs, its
 // Windows-1252 form. Unless the search is case-sensitive, every place of a form accepts both cases: ASCII

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextSearch.h"
 
 #include "platform/InOutError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a list of ticked items presents itself to screen readers: a list whose rows are check items with the
 // action "Toggle", which ticks or unticks the row as the space bar does. (Qt's own rows offer "Toggle" too,

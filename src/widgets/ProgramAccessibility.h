@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program's windows tell screen readers beyond Qt's defaults:
 // - a window built on a plain widget presents itself as a window (Qt makes it an unnamed filler, so a screen

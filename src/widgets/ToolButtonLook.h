@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tool button's hint (its tool tip, also read out by screen readers) and its flat or raised look.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives a running program over a private accessibility bus, the way a screen reader reads and uses it.
 
 Run the calling script inside `dbus-run-session` (with /usr/bin/python3, which has pyatspi):

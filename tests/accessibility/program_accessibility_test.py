@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program read and used over a private accessibility bus, as a screen reader reads and uses it.
 
 It opens every window it can reach (every command of the main menu, the selection editor's buttons, the

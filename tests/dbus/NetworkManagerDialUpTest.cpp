@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NetworkManager dial-up adapter against python3-dbusmock's NetworkManager on a private bus: which
 // connections a dial-up request brings up, which a hang-up takes down, and that nothing waits or fails
 // loudly without NetworkManager or without a bus.

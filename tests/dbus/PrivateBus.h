@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A D-Bus daemon of the test's own, optionally with python3-dbusmock's NetworkManager on it. The machine's
 // system and session buses are never touched: the mock is told only the private bus's address.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program itself is linked without the browser engine, which it loads while its title picture shows: linked
 # in, the engine would make Qt prepare OpenGL before the picture. The engine module beside it holds the engine.
 # Usage: engine-late-test.sh PROGRAM_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a folder whose name holds characters the desktop launcher must escape, then
 # checks that desktop-file-validate accepts the launcher, that its Exec line names exactly the installed
 # program, and that the icon theme folder holds the icon in every size. A launcher for a folder with a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program twice in a copy of its folder and reads what it writes to the terminal: on its own
 # it must not print the browser engine's information log; with the user's own QT_LOGGING_RULES asking
 # for it, the log shows (which also proves the first run started the engine far enough to print it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records the browser's events in order, each with the ready state the browser had at that moment.
 

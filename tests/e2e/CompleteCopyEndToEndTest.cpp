@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page that defers its pictures until they are seen, saved by the download command while the reader sees
 // only its top: the copy holds every picture, the view never moved, and read offline the copy shows each
 // picture from its own files without a single picture request for a web address.

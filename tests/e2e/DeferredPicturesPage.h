@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tall front page that defers its pictures in every way the common loaders do, served for the tests of
 // complete copies, and what to read from a copy of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop shell starts a program file from its path's bytes: a program in a folder whose name is no valid
 // UTF-8 runs, gets its arguments and belongs to no one in the test's process.
 

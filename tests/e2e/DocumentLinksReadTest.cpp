@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the document's links without waiting, with the QtWebEngine browser: the answer comes after the
 // call, once, equal to what the waiting read gives; nothing without a document; none after the browser is gone.
 

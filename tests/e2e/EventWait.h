@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting in end-to-end tests: runs the event loop until a condition holds. The engine starts slowly,
 // so the default is generous.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the browser cannot show, with the real browser and main window: a ZIP link and a link with the
 // download attribute. The save dialog proposes the user's download folder; the status line tells progress
 // and end; the page on screen, the history and every command state stay as they were.

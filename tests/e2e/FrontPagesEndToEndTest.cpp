@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the front pages of a selection with the real browser against served papers: deferred pictures
 // saved and shown offline with no request leaving, a missing paper, a silent server, a page that trickles
 // in, a very large picture, the main window used meanwhile, the same paper saved twice in a day, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page saved unseen stays off screen: while it loads and is saved, and after, the X server maps no window
 // of the program but the one the test shows, and Qt counts none of them as shown. The page itself still
 // counts as seen: it is visible to its own scripts, draws its frames and fires its observers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages that push the real program with the real browser: a script opening 200 windows, a page that never
 // finishes loading, a page of 50,000 links and a page whose title is 10,000 characters long. Each time the
 // program stays in one window, responds, and goes on to the next page.

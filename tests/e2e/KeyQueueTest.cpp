@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key queue: keys queued before a modal dialog runs are typed into its focused field, exactly, one by
 // one; without a modal window they reach nothing, not even this program's main window.
 

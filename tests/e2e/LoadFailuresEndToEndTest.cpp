@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages that cannot be loaded, with the real browser: the status line says in German that the page could not
 // be loaded and why, never that it is complete; a page the server sends with an error code is shown and the
 // code named. An untrusted certificate is never accepted, also not on a second try.

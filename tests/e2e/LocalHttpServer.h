@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the end-to-end tests: serves the pages a test puts into it
 // and counts what was asked for, so a test can also prove that nothing was requested.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page loaded from a local file with the real browser: its scripts can read no neighbouring file and send
 // nothing to a server, while its own pictures and style sheets in its folder still show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logins with the real browser and the real main window against a served Basic-auth page: the server
 // counts every attempt and the login it carried, so a blind retry with empty or old credentials shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A newspaper of the catalogue shown and browsed in the real main window with the real browser, against
 // pages of a local server: show from the tree and by the tool button, links, back, forward, reload (which
 // counts no page), stop during a slow page, a link meant for a new window, restart, with the status line and

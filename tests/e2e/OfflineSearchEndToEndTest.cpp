@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved page found by the offline search with the real find dialog and opened from the result window in
 // the real browser, with the network blocked for it.
 

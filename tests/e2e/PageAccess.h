@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reaching into the page of a real browser view from a test: run a script, read the text, click an element
 // through the window system as a user would.

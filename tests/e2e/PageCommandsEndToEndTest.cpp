@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search on the page, print and copy in the real main window with the real browser, on a page of a local
 // server: the find dialog finds the page's words, printing gives the default printer a PDF with the page's text,
 // and the copy puts the picture of the browser's area on the system's clipboard.

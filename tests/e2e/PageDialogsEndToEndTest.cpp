@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's own dialogs with the real browser: German requests naming the site, the tick that silences a
 // page, and pages that ask in an endless loop, which never keep the reader from another paper or from ending.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a real page into the offline store through the real Save-As dialog and the real key queue: in
 // automatic mode the page lands complete in the store with no user action; with the marker file the dialog
 // waits, showing the folder path in front of the proposed name, and cancelling saves nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link list and the address list with the real browser on a page of a local server: the entries as the
 // browser reports the page's link targets, a link opened from the list loading in the main browser, and a
 // mail entry handed to the desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page's requests for permissions with the real browser: location, notifications, camera and microphone are
 // refused at once without a question; a video's full screen is granted and Escape leaves it; the page's own
 // print request asks in German and then prints with the program's print command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page states of the real main window with the real browser along pages that challenge them: frames
 // that come late or never, a link inside a frame, a mail link, reload and stop by button and by menu.
 // For each: the status texts in order, the command states and the page history afterwards.

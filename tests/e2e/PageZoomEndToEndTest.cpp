@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom with the real browser on served pages: the keys pressed with the focus inside the page change what
 // the engine shows, the zoom of a site is given to its pages after a move inside the page and with a frame of
 // another site, not to another site, and comes back in a new main window on the same settings; Ctrl+0 returns

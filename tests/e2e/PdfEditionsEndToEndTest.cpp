@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PDF editions with the real browser and main window, on a PDF served by a local server: shown in the browser's
 // own viewer as the page on screen, with the status line and the page tools of any page; download saves and
 // print sends the file itself. With the PDF left to the page commands as for any page, the download saved an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A CUPS scheduler of the test's own on a socket in a temporary folder, reached through CUPS_SERVER, so that
 // a test decides what printers there are. With a printer, Debian's cups-pdf printer is the default: it writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A runnable program folder in a temporary directory: the built help programs and start picture, and a
 // catalogue of the test's own (or the delivered one), so no test touches the build's program folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program with the real browser: start-up with title picture and start picture, the delivered
 // catalogue in the tree, and a clean end through the exit steps when the main window is closed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: German buttons, the program's line-break pair shown as one break, none after a quit request.
 
 #include "platform/qt/QtDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real login dialog: German texts, the site's words as plain text, the password hidden, typed answers
 // given back, cancel giving nothing, and no dialog after a quit request.
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-open and find dialogs of the offline pages: what the real Qt dialogs show and report.
 
+#include "ModalWatchdog.h"
 #include "platform/ProgramFiles.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/QtDialogs.h"
@@ -9,8 +11,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -21,8 +25,22 @@ namespace {
 
 struct ShownFileDialog {
     QString title, directory, filter;
-    QStringList filters;
+    QStringList filters, listed;
 };
+
+// The names the dialog's list shows for the folder it is in; empty until the folder has been read.
+QStringList listedNames(QFileDialog &box)
+{
+    QStringList names;
+    auto *list = box.findChild<QListView *>(QStringLiteral("listView"));
+    if (!list || !list->model())
+        return names;
+    const QModelIndex folder = list->rootIndex();
+    for (int row = 0; row < list->model()->rowCount(folder); ++row)
+        names << list->model()->index(row, 0, folder).data().toString();
+    names.sort();
+    return names;
+}
 
 TEST(QtOfflineDialogs, FileOpenDialogShowsTitleFilterAndFolderAndReturnsTheChoice)
 {
@@ -32,32 +50,52 @@ TEST(QtOfflineDialogs, FileOpenDialogShowsTitleFilterAndFolderAndReturnsTheChoic
         std::ofstream((store.path() + u'/' + QString::fromLatin1(name)).toStdString()) << "x";
     QtDialogs dialogs(std::make_shared<QuitRequest>());
     ShownFileDialog shown;
-    QTimer probe; // looks until the dialog is there, then answers it
-    QObject::connect(&probe, &QTimer::timeout, &probe, [&shown, &store, &probe] {
-        auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!box)
+    QStringList refusals;
+    // Waits until the dialog lists the folder, then types the name as a reader does into the name field, which
+    // has the focus (Qt's selectFile leaves a focused field alone). It stays to close anything that comes after.
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, &probe, [&shown, &refusals] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
             return;
-        probe.stop();
+        auto *box = qobject_cast<QFileDialog *>(modal);
+        if (!box) {
+            refusals << modal->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+            modal->close();
+            return;
+        }
+        if (!shown.title.isEmpty() || listedNames(*box).isEmpty())
+            return;
         shown.title = box->windowTitle();
         shown.directory = box->directory().path();
         shown.filter = box->selectedNameFilter();
         shown.filters = box->nameFilters();
-        box->selectFile(store.path() + QStringLiteral("/Titel20080314.htm"));
-        static_cast<QDialog *>(box)->accept(); // QFileDialog takes the chosen file on accept
+        shown.listed = listedNames(*box);
+        auto *name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Titel20080314.htm"));
+        QTimer::singleShot(0, box, [box] { static_cast<QDialog *>(box)->accept(); });
     });
     probe.start(50);
 
-    const QString chosen = dialogs.executeOpen(nullptr,
-        { QStringLiteral("Downloadauswahl Zeitungsseiten... "),
-            { { QStringLiteral("HTM(L)-Seiten"), { QStringLiteral("*.htm"), QStringLiteral("*.html") } },
-                { QStringLiteral("PDF-Ausgaben"), { QStringLiteral("*.pdf") } } },
-            store.path() });
+    QString chosen;
+    const bool leftOpen = runClosingLeftDialog([&] {
+        chosen = dialogs.executeOpen(nullptr,
+            { QStringLiteral("Downloadauswahl Zeitungsseiten... "),
+                { { QStringLiteral("HTM(L)-Seiten"), { QStringLiteral("*.htm"), QStringLiteral("*.html") } },
+                    { QStringLiteral("PDF-Ausgaben"), { QStringLiteral("*.pdf") } } },
+                store.path() });
+    });
 
+    EXPECT_FALSE(leftOpen) << "the dialog was still open after the name was typed and accepted";
     EXPECT_EQ(shown.title, QStringLiteral("Downloadauswahl Zeitungsseiten... "));
     EXPECT_EQ(shown.directory, store.path());
     EXPECT_EQ(shown.filter, QStringLiteral("HTM(L)-Seiten (*.htm *.html)"));
     EXPECT_EQ(shown.filters,
         (QStringList { QStringLiteral("HTM(L)-Seiten (*.htm *.html)"), QStringLiteral("PDF-Ausgaben (*.pdf)") }));
+    EXPECT_EQ(
+        shown.listed, (QStringList { QStringLiteral("Titel20080314.htm"), QStringLiteral("Titel20080315.html") }));
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u' ').toStdString();
     EXPECT_EQ(chosen, store.path() + QStringLiteral("/Titel20080314.htm"));
 }
 

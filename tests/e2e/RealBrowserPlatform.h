@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform of the browser tests: the real browser, keystrokes and printing, with the fakes' dialogs,
 // dial-up, clock and desktop, so that no test waits on the user or opens a program outside.

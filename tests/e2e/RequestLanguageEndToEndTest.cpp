@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the program's browser asks servers for, read in the requests as they arrive: German first, for
 // the page and for what it loads, also for a page loaded unseen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Right clicks on the real browser view, sent through the window as the window system delivers them:
 // with the hook installed the page never learns of them, while left clicks and the widgets beside it are untouched.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's Save-As on its own, with the real key queue filling the dialog: the ending added to a name
 // that has none of its own, and failures reported as errors.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An https server on 127.0.0.1 for the browser tests, with a certificate made for the test and signed by
 // itself, so that no browser trusts it. It serves the files of its own folder (openssl's s_server).

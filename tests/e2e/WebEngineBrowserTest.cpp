@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QtWebEngine browser against pages of a local server: the events of each kind of load, history ends,
 // the offline switch, the document's links and the engine's own error pages.
 

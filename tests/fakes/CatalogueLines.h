@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Catalogue lines for tests: the fields padded to their columns, the bytes as given.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stream for writing a real file that fails like a full disk once a number of bytes has gone through:
 // the file keeps what was written before the failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Unseen pages for the window tests: each records what it was asked to load and ends as the test says,
 // when the test says; a saved page writes a small page file and the folder of its parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform for window tests: a fake browser, recording dialogs, shell and dial-up, an instant clock,
 // and a program folder of its own in a temporary directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A browser that loads nothing: it records the calls it gets, and the test plays the events.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the installed program as its user would, over the accessibility bus: shows the one newspaper of the
 # personal catalogue, saves the page, saves a personal selection and ends through the exit question with its
 # box ticked. Prints the process ids of the program and its engine processes' mapped files on the way.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package end to end, run as root on an X display (DISPLAY set):
 #   checks the package that scripts/package.sh built with lintian and appstreamcli, installs it with apt, and lets an
 #   ordinary user start /usr/bin/lesarium, driven over a private accessibility bus: show a served page from a

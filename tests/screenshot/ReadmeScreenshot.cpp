@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's picture of the main window: the delivered catalogue with one German group opened
 // and a sample newspaper page, served on 127.0.0.1, shown in the browser. Runs the real program parts
 // under an X display. Usage: readme-screenshot OUTPUT.png

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box and the help command with the fake platform: one about box however often it is asked for,
 // the addresses its buttons hand to the desktop, and the help program started maximised on every use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's windows tell a screen reader, read through Qt's accessibility interfaces: every window
 // is a window or dialog named by its caption, and a newspaper of the selection editor is a check item whose
 // "Toggle" ticks it for the editor as the space bar does.

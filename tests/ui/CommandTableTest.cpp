@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command table and the main window made from it: every row's tool button and menu item stand in the
 // window with the row's texts, picture, design state and shortcut, so that a new row needs no test of its own.
 

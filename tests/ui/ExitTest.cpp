@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program with the fake platform: the exit question and when it is asked, its answers, the flag
 // file, the hang-up command, and the three ways of ending that ask at most once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the front pages of a selection through the real main window with fake unseen pages: which papers
 // are taken, the dial-up and flag, a fixed number at a time, where each copy lands, the progress window,
 // cancelling, a store that cannot be written, and the summary.

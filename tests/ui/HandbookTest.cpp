@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handbook of LRhlp1.exe names every command of the main window as the window offers it: each menu item
 // with its menu path, each tool button with its hint and picture, each shortcut in the row of its command,
 // and says what the command does. A command added to the window without its explanation fails here.

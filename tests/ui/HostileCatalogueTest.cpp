@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue files no program of ours wrote, loaded by the real start-up: the window comes up with what
 // the file holds or says the data are missing, and neither catalogue file is changed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that write the user's files, run in a writable program folder, in a read-only one, and with the
 // user's data folder read-only as well. Writable, each writes beside the program; read-only, each writes the
 // same into the user's data folder (the XDG_DATA_HOME of the run) and leaves the program folder as it was;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An offline store holding what a user's disk may hold besides saved pages: a 2 GB sparse file, binary
 // files, a file nobody may read, one that fails when read, a dangling link, a link to a folder named like a
 // page, a pipe, a folder link back to its parent, and names that are no valid UTF-8. The listing, the byte

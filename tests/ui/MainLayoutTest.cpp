@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window's controls stand as the window and the tree width change.
 
 #include "app/MainLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it is laid out: menus with their items in order, tool buttons in their groups with
 // their hints, the separators, and the controls around the browser.
 

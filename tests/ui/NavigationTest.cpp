@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Navigation through the real main window with the fake browser: every command's enabled state, the
 // status line, the page history, the dial-up requests and the address field along whole event sequences.
 

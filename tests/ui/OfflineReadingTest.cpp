@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Offline reading through the real main window with the fake platform: offline mode and hang-up, the
 // file-open dialog's settings, the chosen page opened, and the message without a store.
 

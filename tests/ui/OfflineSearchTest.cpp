@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offline search through the real main window and result window with the fake platform: the tool
 // button's states along whole walks, the messages, the result lines and their files, progress and cursor.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search on the page, print and copy in the real main window with the fake browser: what each command asks
 // of the browser, which failures reach the exception handler, that no command changes a command state, and
 // the picture the copy command leaves on the clipboard.

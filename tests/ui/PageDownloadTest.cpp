@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The download command through the real main window with the fake browser and keystrokes: the order of
 // its steps, the key strings of both modes, the offline commands it enables, and the errors that stop it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link list and the address list through the real windows with the fake browser: the command's states
 // and hints, the messages, reading the page without waiting (and what may happen meanwhile), opening an
 // entry, the windows' look and placement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom in the real main window with the fake browser: the three items of "Anzeige" with their keys, pressed
 // with the focus in the browser, step the browser's zoom; the zoom is kept per site in the user's settings and
 // given to every page of that site, also in a new window; Ctrl and the mouse wheel go the same way.

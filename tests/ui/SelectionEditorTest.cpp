@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection editor in the program with the fake platform: what its commands write, what they ask and
 // tell, and what the main window's tree shows afterwards.
 

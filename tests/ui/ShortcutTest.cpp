@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's keyboard shortcuts, pressed in the real main window while the browser view or the
 // catalogue tree holds the focus: each key reaches its menu item, and a disabled item takes no key.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up unit without the window: which files the checks miss, in which order their messages come and
 // which of them end the program, and the commands' states with and without an offline store.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window with the fake platform: file checks, messages, quit request, command states.
 
 #include "app/ProgramWindows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which addresses count as web addresses for the show command.
 
 #include "browsing/AddressRule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 text: conversion both ways and the single-byte upper-case mapping.
 
 #include "platform/Ansi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved copy reaches the store whole: written beside it, moved in with the page file last, replacing an
 // earlier copy only when complete; the work area vanishes afterwards.
 

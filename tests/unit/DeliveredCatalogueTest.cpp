@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delivered catalogue: every source line well formed, each paper at its own address with its evidence
 // recorded beside it, every confirmed paper on evidence from 2021 or later, and all of them in the built
 // catalogue file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rooms below the application shell never reach up into it: no source file of the catalogue, browsing,
 // page tools, command table, shared widgets or platform includes a header of app/.
 

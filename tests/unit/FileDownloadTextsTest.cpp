@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of file downloads: the save dialog's proposal, progress and end in the status line.
 
 #include "tools/FileDownloadTexts.h"

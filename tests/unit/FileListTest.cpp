@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offline search's file listing: order, hidden files, masks, and links that lead back into the tree.
 
 #include "tools/FileList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offline search's byte search: case-blind in UTF-8 and Windows-1252, block boundaries, zero bytes,
 // true offsets, and a comparison with a plain reference search on random files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The papers the front-page command takes, the course of a batch of them, and its summary.
 
 #include "fakes/CatalogueLines.h"

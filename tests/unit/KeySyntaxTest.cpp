@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-string syntax: what each string types, and malformed strings refused whole.
 
 #include "platform/KeySyntax.h"

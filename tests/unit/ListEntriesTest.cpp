@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which link targets the link list and the address list take, in which order, each text once; and which
 // address-list entries may be handed to the desktop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the status line says when a page completes: loaded, loaded with the server's error code, or not loaded
 // and why, from the engine's error numbers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login rules as sequences of requests and answers: what each dialog says, and when none is shown.
 
 #include "browsing/LoginPrompt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths shown as text mapped back to the files on disk, also where names are no valid UTF-8.
 
 #include "platform/ProgramFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which NetworkManager connections count as dial-up, and which one a dial-up request brings up.
 
 #include "platform/NetworkManagerRule.h"

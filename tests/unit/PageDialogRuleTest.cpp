@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a page may ask the reader, and the words of its dialogs.
 
 #include "browsing/PageDialogRule.h"

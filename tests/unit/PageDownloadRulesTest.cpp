@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a page into the offline store: folder names from tree paths, the folders made on disk, and the
 // key strings for both modes.
 

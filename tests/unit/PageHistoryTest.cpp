@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page-history rules as sequences of events against the counters and the back/forward offer.
 
 #include "browsing/PageHistory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names the Save-As dialog proposes and the ending it adds.
 
 #include "platform/SaveAsName.h"

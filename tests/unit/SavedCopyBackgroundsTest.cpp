@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backgrounds of a saved copy pointed at the files their marker pictures were saved as.
 
 #include "platform/SavedCopyBackgrounds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the rule that keeps a saved copy's scripts from running goes, and sealing a file in place.
 
 #include "platform/SavedCopySeal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom remembered per site in the user's settings file: which site an address belongs to, what a
 // written file gives back, and that a value or file that cannot be understood gives the page's own size.
 

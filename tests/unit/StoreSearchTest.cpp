@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search over the whole store: hits in listing order, unreadable files skipped, progress reported.
 
 #include "tools/StoreSearch.h"

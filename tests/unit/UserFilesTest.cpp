@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the user's files live: the rule over program folders in and out of /usr, writable or not; the data
 // folder from the environment; write access and the making of the folder on a real file system.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom levels the commands step through, and which zooms count as usable.
 
 #include "browsing/ZoomSteps.h"

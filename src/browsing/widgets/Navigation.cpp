@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Navigation.h"
 
 #include "browsing/AddressRule.h"

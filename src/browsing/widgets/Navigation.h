@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's navigation: show, back, forward, reload, stop and restart, the browser's progress
 // events, the page history they keep, and the command states each of them changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the logins a page asks for with the login dialog, by the rules of LoginPrompt.
 

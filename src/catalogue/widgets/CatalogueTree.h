@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue tree of the main window: loads the catalogue files into the hidden line lists and shows
 // the active catalogue as countries, groups and titles, building each level when its parent is opened.

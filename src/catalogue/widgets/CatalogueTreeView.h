@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look and behaviour of the catalogue's tree widget, shared by the main window and the benchmark.
 

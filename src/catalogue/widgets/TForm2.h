@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The personal selection editor: picks newspapers of the full catalogue for the personal catalogue.
 // The handlers carry their given names; the command steps are the SelectionEditor's.

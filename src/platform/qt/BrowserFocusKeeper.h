@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the browser's focus plain when the engine swaps its widget (a page from another process replaces
 // the one on screen). Qt would pass the focus on as by Tab, and the engine then focuses the page's first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A video's (or any element's) request for the whole screen: the browser view moves into a window of its own
 // that covers the screen, and back into the main window when the page leaves full screen or the reader

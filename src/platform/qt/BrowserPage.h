@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page inside the browser: reports every navigation it lets through, refuses addresses of schemes the
 // engine does not load itself, and opens content meant for a new window in itself.

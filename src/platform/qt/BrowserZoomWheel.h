@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Takes the mouse wheel turned with Ctrl held over the browser's view from the engine, whose own zoom would
 // neither follow the program's zoom levels nor be remembered, and reports it in whole notches instead.

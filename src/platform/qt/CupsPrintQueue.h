@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's default printer as CUPS knows it: its name and paper, and a way to hand it a PDF as a job.
 // The calls talk to the local print scheduler and return when it has answered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hands addresses to the desktop's programs and starts program files as processes of their own.
 

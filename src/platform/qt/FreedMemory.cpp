@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FreedMemory.h"
 
 // Any C library header first: it says which C library this is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page of the program's browser profile loaded in a view that is never shown on screen: with no view the
 // engine counts a page as hidden and it never fires its observers or scroll events, while a view kept off

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keystrokes as synthetic Qt key events inside this program. Queued keys go out one per event-loop turn
 // to the widget that has the focus in the active modal window at that moment, so keys queued just before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes the program's browsers from the engine module beside the executable, loaded at the first browser.
 // The program is linked without the engine: loading it makes Qt prepare OpenGL, which takes a noticeable part

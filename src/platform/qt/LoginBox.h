@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The login dialog: who asks and why, a user name and a hidden password, "Anmelden" and "Abbrechen".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dial-up through NetworkManager over D-Bus. A dial-up request brings up a stored mobile-broadband, PPPoE,
 // ADSL or Bluetooth dial-up connection when the system is not fully online; a hang-up takes such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's offline switch: while set, no request for a network address leaves the browser.
 // Always: a page loaded from a local file fetches nothing from the network (no picture, script, frame or

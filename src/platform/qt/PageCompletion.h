@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Brings in what a page defers until it is seen, before the page is saved: pictures with loading="lazy",
 // pictures and <source> elements whose address waits in data-src, data-srcset, data-original or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page's dialog as a panel over the browser view: it holds the page, not the program. Its own keys
 // (Enter answers, Escape cancels) go to it before the main window's shortcuts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Brings the page's dialogs (alert, confirm, prompt, leaving the page, a login, printing) to the reader and
 // holds the page until the answer comes. The dialogs cover the page only: the program stays usable, and any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fetching the file a page shows (a PDF) through the engine's download, so that it comes as the page got it:
 // with the page's cookies and login.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's own find dialog: a modeless German dialog that searches the page it belongs to, with
 // match case and direction, and tells how many matches there are.

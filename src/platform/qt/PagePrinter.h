@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prints the page of a view on the system's default printer without asking anyone: the engine makes a PDF of
 // the page (text stays text) on the printer's default paper, and CUPS gets it as one job; a PDF on screen goes

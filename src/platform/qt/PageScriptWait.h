@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asking a page a question by script and waiting for the answer, for the few commands that must know it
 // before they go on.

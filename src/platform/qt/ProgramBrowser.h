@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's browser over QtWebEngine, the one entry of the engine module the program loads late.
 

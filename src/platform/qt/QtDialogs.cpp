@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtDialogs.h"
 
 #include "LoginBox.h"

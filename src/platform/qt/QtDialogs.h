@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes over QMessageBox, the file-open dialog over QFileDialog and the find dialog, all in German.
 

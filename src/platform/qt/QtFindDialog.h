@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The find dialog over a modeless QDialog: a text of up to 255 characters, "Weitersuchen" and "Abbrechen".
 

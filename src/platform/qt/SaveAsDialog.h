@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's Save-As dialog: Qt's own file dialog (not the desktop's, so that keys queued for it reach
 // its file-name field), in German, proposing a name in a folder, for web pages ("*.htm", "*.html") or for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An event filter on a view and on each of its child widgets, present and future: the engine replaces the
 // widget that draws the page whenever a page from another process comes on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's browser over QtWebEngine: a view in the parent widget, a private off-the-record profile
 // with the offline switch, and the engine's load signals turned into the program's browser events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document of the program's browser for the browser's own commands: the find command opens the
 // browser's find dialog over the page, one dialog per browser, kept until the browser goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Downloads of files the browser cannot show (archives, links marked for download): asks where to save each
 // one, starting in the user's download folder, and tells its progress and its end in the status line. The page

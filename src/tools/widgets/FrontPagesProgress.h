@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window that shows the saving of front pages: "n von m" with a bar, the titles loading, and
 // "Abbrechen". It blocks nothing: the main window stays usable meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command "Titelseiten der Auswahl speichern": saves the front page of every newspaper of the personal
 // selection, or else of every newspaper below the node chosen in the catalogue tree, into the offline store

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Offline reading: the browser goes offline, the connection is hung up, and a saved page chosen in a
 // file-open dialog that starts in the offline store opens in the browser.

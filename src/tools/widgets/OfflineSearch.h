@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The offline search as the user drives it: the tool button's three states, the find dialog, the search
 // over the offline store with its progress in the status line, and the result window's lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's three commands on the page shown: search on the page, print, and copy a picture of
 // the browser's area to the clipboard. They act on the browser and the clipboard only and change no control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the two page lists (web links or e-mail addresses): the command that opens and closes its window,
 // the reading of the page's links, and opening an entry. The main window reaches it through PageListHost.

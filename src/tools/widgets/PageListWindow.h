@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common frame of the two floating lists: a window that stays above the others, has no title-bar
 // buttons and is filled by one sorted list control; the list is hidden while the window is closed.

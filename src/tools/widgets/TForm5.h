@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floating list of the page's e-mail addresses; a double click or Enter hands the selected one to the
 // desktop's mail program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floating list of the page's web links; a double click or Enter opens the selected link.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result window of the offline search: one line per file found; a click shows the file's full path as
 // the list's hint, a double click or Enter opens it.
