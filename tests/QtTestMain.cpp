@@ -37,7 +37,11 @@ int main(int argc, char **argv)
         return RUN_ALL_TESTS();
     const QTemporaryDir home;
     prepareTestEnvironment(home);
+#ifdef LESARIUM_TEST_WEBENGINE
+    // Only the engine draws through OpenGL: a shared context made for the window tests would load the system's
+    // GL driver from the offscreen platform whenever a display is set.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
