@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Looks for tests that pass by luck: runs the tests that start the real browser or the program (end-to-end,
+# accessibility, desktop, D-Bus; with --package also the Debian package test) RUNS times in a row on a private
+# Xvfb, optionally pinned to some processors while a build of its own loads the machine, and prints for each test
+# how often it failed. The build folder must have been built (scripts/test.sh or cmake --build build).
+#
+#   scripts/flake-sweep.sh RUNS [--cpus LIST] [--load] [--package] [--build DIR] [--regex REGEX]
+#     --cpus LIST  pin the tests to these processors (taskset syntax, e.g. 0,1)
+#     --load       meanwhile rebuild a copy of the program in DIR-load/ again and again, without the cache
+#     --package    also build the package and run tests/package RUNS times (needs root)
+#     --regex R    the ctest names to run (default: everything but the unit and window tests)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:?how many runs}
+shift
+cpus=""
+load=false
+package=false
+build=build
+regex=""
+while [[ $# -gt 0 ]]; do
+    case $1 in
+    --cpus) cpus=$2; shift 2 ;;
+    --load) load=true; shift ;;
+    --package) package=true; shift ;;
+    --build) build=$2; shift 2 ;;
+    --regex) regex=$2; shift 2 ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+    esac
+done
+pin=()
+[[ -n $cpus ]] && pin=(taskset -c "$cpus")
+log=$(mktemp -d /tmp/flake-sweep.XXXXXX)
+
+number=$((300 + RANDOM % 100))
+while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids=($!)
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+export DISPLAY=:$number
+for _ in $(seq 50); do
+    [[ -S /tmp/.X11-unix/X$number ]] && break
+    sleep 0.1
+done
+
+if $load; then
+    source scripts/compiler-cache.sh
+    cmake -S . -B "$build-load" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    (while true; do
+        cmake --build "$build-load" --target clean >/dev/null
+        CCACHE_DISABLE=1 cmake --build "$build-load" >/dev/null 2>&1 || true
+    done) &
+    pids+=($!)
+fi
+
+deb=""
+if $package; then
+    deb=$(bash scripts/package.sh | tail -n 1)
+fi
+
+declare -A failures
+for run in $(seq "$runs"); do
+    started=$SECONDS
+    if [[ -n $regex ]]; then
+        selection=(--tests-regex "$regex")
+    else
+        selection=(--exclude-regex '^(unit|ui)\.')
+    fi
+    "${pin[@]}" ctest --test-dir "$build" "${selection[@]}" --output-on-failure >"$log/run-$run.txt" 2>&1 || true
+    failed=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p' "$log/run-$run.txt")
+    if $package; then
+        "${pin[@]}" bash tests/package/installed-package-test.sh "$PWD" "$PWD/$build" "$PWD/$deb" \
+            >"$log/package-$run.txt" 2>&1 || failed+=$'\n'"package.installed"
+    fi
+    summary=$(grep -E '^[0-9]+% tests passed' "$log/run-$run.txt" || echo "no summary")
+    printf 'run %d: %s; %d s\n' "$run" "$summary" $((SECONDS - started))
+    for name in $failed; do
+        failures[$name]=$((${failures[$name]:-0} + 1))
+        printf '  failed: %s\n' "$name"
+    done
+done
+
+printf '\n%d runs%s%s. Logs in %s\n' "$runs" "${cpus:+, pinned to $cpus}" "$($load && echo ', under a build')" "$log"
+if [[ ${#failures[@]} -eq 0 ]]; then
+    echo "No test failed."
+    exit 0
+fi
+for name in "${!failures[@]}"; do
+    printf '%3d of %d  %s\n' "${failures[$name]}" "$runs" "$name"
+done | sort -rn
+exit 1
