@@ -89,13 +89,16 @@ TEST(PageCommands, OnlyTheFindDialogsOwnFailureStaysInTheCommand)
         const char *name;
         bool FakeWebBrowser::*failure;
         const char *control;
+        QStringList calls;
         bool reachesHandler;
     };
     const Row rows[] = {
-        { "document unreadable", &FakeWebBrowser::documentFails, "SpeedButton16", true },
-        { "find dialog refused", &FakeWebBrowser::execFails, "SuchenaufderSeite1", false },
-        { "print refused by tool button", &FakeWebBrowser::execWBFails, "SpeedButton11", true },
-        { "print refused by menu item", &FakeWebBrowser::execWBFails, "Seitedrucken1", true },
+        { "document unreadable", &FakeWebBrowser::documentFails, "SpeedButton16", { QStringLiteral("Document") },
+            true },
+        { "find dialog refused", &FakeWebBrowser::execFails, "SuchenaufderSeite1",
+            { QStringLiteral("Document"), FindCall }, false },
+        { "print refused by tool button", &FakeWebBrowser::execWBFails, "SpeedButton11", { PrintCall }, true },
+        { "print refused by menu item", &FakeWebBrowser::execWBFails, "Seitedrucken1", { PrintCall }, true },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -105,7 +108,8 @@ TEST(PageCommands, OnlyTheFindDialogsOwnFailureStaysInTheCommand)
 
         page.click(row.control);
 
-        EXPECT_FALSE(page.browser->calls.isEmpty());
+        // The failing call is the last one: nothing is tried again, nor anything else after it.
+        EXPECT_EQ(page.browser->calls, row.calls);
         EXPECT_EQ(page.exceptionHandlerRan(), row.reachesHandler);
         EXPECT_TRUE(page.program.dialogs->messages.isEmpty());
     }
