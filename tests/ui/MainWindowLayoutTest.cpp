@@ -2,6 +2,7 @@
 // The main window as it is laid out: menus with their items in order, tool buttons in their groups with
 // their hints, the separators, and the controls around the browser.
 
+#include "app/MainLayout.h"
 #include "app/Pictures.h"
 #include "app/ProgramWindows.h"
 #include "app/TAboutBox.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -148,17 +150,30 @@ TEST(MainWindowLayout, ControlsSurroundTheBrowser)
     EXPECT_FALSE(form.Edit1->isVisible());
 }
 
+// Asked to be far smaller, the window stops where the last tool button still stands whole; grown again, it
+// gives the tree back the width it had.
 TEST(MainWindowLayout, TheWindowShrinksNoFurtherThanAWholeToolBar)
 {
     FakeProgram program;
     TForm1 form(program.platform());
     form.show();
+    const int lastButtonEnd = form.SpeedButton10->geometry().right() + 1;
+
     form.resize(120, 90);
 
-    EXPECT_GE(form.width(), 120);
-    EXPECT_LE(form.SpeedButton10->geometry().right(), form.Panel2->width());
+    // The layout pass has followed the window to its new width.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.width() < 800 && form.Panel2->width() == form.width(); }));
+    EXPECT_EQ(form.width(), lastButtonEnd + MainLayout::SplitterWidth);
+    EXPECT_LE(form.SpeedButton10->geometry().right() + 1, form.Panel2->width());
+    EXPECT_EQ(form.WebBrowser1View->geometry().right(), form.Panel2->geometry().right());
     EXPECT_GT(form.WebBrowser1View->height(), 0);
     EXPECT_GT(form.TreeView1->height(), 0);
+
+    form.resize(800, 600);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->width() == 800; }));
+    EXPECT_EQ(form.TreeView1->width(), 218);
+    EXPECT_EQ(form.WebBrowser1View->geometry().right(), 799);
 }
 
 TEST(MainWindowLayout, PathPanelShowsCatalogueTextAsItStands)
