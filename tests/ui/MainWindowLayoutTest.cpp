@@ -5,6 +5,7 @@
 #include "app/MainLayout.h"
 #include "app/Pictures.h"
 #include "app/ProgramWindows.h"
+#include "app/Splitter.h"
 #include "app/TAboutBox.h"
 #include "app/TForm1.h"
 #include "app/TForm7.h"
@@ -174,6 +175,34 @@ TEST(MainWindowLayout, TheWindowShrinksNoFurtherThanAWholeToolBar)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->width() == 800; }));
     EXPECT_EQ(form.TreeView1->width(), 218);
     EXPECT_EQ(form.WebBrowser1View->geometry().right(), 799);
+}
+
+// The splitter dragged by the mouse moves the edge between tree and browser with the pointer, and stops where
+// the browser keeps its least width; dragged back, the edge follows at once from where it stopped.
+TEST(MainWindowLayout, TheSplitterDraggedMovesTheEdgeBetweenTreeAndBrowser)
+{
+    FakeProgram program;
+    TForm1 form(program.platform());
+    form.show();
+    const auto drag = [&form](int dx) {
+        const QPoint grip(2, form.Splitter1->height() / 2);
+        QTest::mousePress(form.Splitter1, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(form.Splitter1, grip + QPoint(dx, 0));
+        QTest::mouseRelease(form.Splitter1, Qt::LeftButton, {}, grip + QPoint(dx, 0));
+    };
+    const int width = form.centralWidget()->width();
+
+    drag(100);
+    EXPECT_EQ(form.TreeView1->width(), 318);
+    EXPECT_EQ(form.Splitter1->x(), 318);
+    EXPECT_EQ(form.WebBrowser1View->x(), 322);
+    EXPECT_EQ(form.WebBrowser1View->geometry().right(), width - 1);
+
+    drag(2000);
+    EXPECT_EQ(form.WebBrowser1View->width(), MainLayout::MinimumPaneWidth);
+
+    drag(-100);
+    EXPECT_EQ(form.WebBrowser1View->width(), MainLayout::MinimumPaneWidth + 100);
 }
 
 TEST(MainWindowLayout, PathPanelShowsCatalogueTextAsItStands)
