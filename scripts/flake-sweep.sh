@@ -60,7 +60,8 @@ if $package; then
     deb=$(bash scripts/package.sh | tail -n 1)
 fi
 
-declare -A failures
+declare -A failures=()
+any=false
 for run in $(seq "$runs"); do
     started=$SECONDS
     if [[ -n $regex ]]; then
@@ -78,12 +79,13 @@ for run in $(seq "$runs"); do
     printf 'run %d: %s; %d s\n' "$run" "$summary" $((SECONDS - started))
     for name in $failed; do
         failures[$name]=$((${failures[$name]:-0} + 1))
+        any=true
         printf '  failed: %s\n' "$name"
     done
 done
 
 printf '\n%d runs%s%s. Logs in %s\n' "$runs" "${cpus:+, pinned to $cpus}" "$($load && echo ', under a build')" "$log"
-if [[ ${#failures[@]} -eq 0 ]]; then
+if ! $any; then
     echo "No test failed."
     exit 0
 fi

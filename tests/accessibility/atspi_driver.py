@@ -12,6 +12,7 @@ to it, and the functions below find, read and use its controls by role and name.
 
 import os
 import subprocess
+import tempfile
 import time
 
 import pyatspi
@@ -49,7 +50,12 @@ class AccessibilityBus:
     def __enter__(self):
         if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             raise RuntimeError("run this inside dbus-run-session: it needs a private session bus")
-        self._launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
+        # The bus's socket goes into a runtime folder of this run: without one the launcher falls back to the
+        # user's cache folder, where two runs side by side take each other's bus.
+        self._runtime = tempfile.TemporaryDirectory(prefix="atspi-runtime-")
+        os.chmod(self._runtime.name, 0o700)
+        environment = dict(os.environ, XDG_RUNTIME_DIR=self._runtime.name)
+        self._launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=environment,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(self._answers, 10, "the accessibility bus")
         # Read every property afresh: the program's answers are the subject of the test, not a cache of them.
@@ -69,6 +75,7 @@ class AccessibilityBus:
             self._launcher.wait(5)
         except subprocess.TimeoutExpired:
             self._launcher.kill()
+        self._runtime.cleanup()
         return False
 
 
