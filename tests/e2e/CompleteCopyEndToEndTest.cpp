@@ -13,6 +13,7 @@
 #include "app/TForm1.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/OfflineRequestInterceptor.h"
 
@@ -30,8 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 
 class CompleteCopyEndToEnd : public testing::Test {
 protected:
@@ -61,7 +60,7 @@ protected:
     void waitForComplete(const QString &address)
     {
         ASSERT_TRUE(waitUntil([&] {
-            return form_->Edit1->text() == address && form_->StatusBar1->currentMessage() == Complete
+            return form_->Edit1->text() == address && form_->StatusBar1->currentMessage() == StatusComplete
                 && form_->SpeedButton6->isEnabled();
         }));
     }

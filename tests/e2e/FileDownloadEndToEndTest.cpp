@@ -11,6 +11,7 @@
 #include "app/TForm1.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 
 class FileDownloadEndToEnd : public testing::Test {
 protected:
@@ -51,7 +50,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         form_->Edit1->setText(server_.url("/zeitung").toString());
         form_->SpeedButton3->click();
-        ASSERT_TRUE(waitUntil([&] { return form_->StatusBar1->currentMessage() == Complete; }));
+        ASSERT_TRUE(waitUntil([&] { return form_->StatusBar1->currentMessage() == StatusComplete; }));
         statuses_.clear();
     }
 
@@ -83,7 +82,7 @@ TEST_F(FileDownloadEndToEnd, LinksToFilesAskWhereToSaveAndLeaveThePageAndItsComm
         { "a link with the download attribute", "markiert", QDir(folder).filePath("Bericht vom Tag.txt"),
             target_.filePath("Bericht.txt"), "Ein Bericht, den der Browser zeigen könnte.",
             "Download abgeschlossen: " + target_.filePath("Bericht.txt") },
-        { "cancelled in the save dialog", "zip", QDir(folder).filePath("ausgabe.zip"), QString(), {}, Complete },
+        { "cancelled in the save dialog", "zip", QDir(folder).filePath("ausgabe.zip"), QString(), {}, StatusComplete },
         { "a folder that cannot be written", "zip", QDir(folder).filePath("ausgabe.zip"),
             "/proc/lesarium-gibt-es-nicht/ausgabe.zip", {},
             "Download fehlgeschlagen: ausgabe.zip – Die Datei konnte nicht geschrieben werden (Ordner, Rechte oder "

@@ -16,6 +16,7 @@
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ReadOnlyFolder.h"
+#include "fakes/StatusTexts.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/OfflineRequestInterceptor.h"
 #include "tools/widgets/FrontPagesProgress.h"
@@ -43,7 +44,6 @@
 
 namespace {
 
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 // Short limits, yet long enough for an engine starting on a busy machine: an answer within 10 s, the page
 // within 20 s.
 const HiddenPage::Limits TestLimits { 10000, 20000, 3000 };
@@ -200,7 +200,7 @@ TEST_F(FrontPagesEndToEnd, EveryPaperEndsWithItsOutcomeWhileTheMainWindowIsUsed)
     form_->SpeedButton3->click();
     ASSERT_TRUE(waitUntil([&] {
         return form_->Edit1->text() == server_.url("/anzeige").toString()
-            && form_->StatusBar1->currentMessage() == Complete;
+            && form_->StatusBar1->currentMessage() == StatusComplete;
     }));
     EXPECT_TRUE(form_->frontPagesSave().isRunning()) << "the main window waited for the saving";
 
@@ -238,7 +238,7 @@ TEST_F(FrontPagesEndToEnd, EveryPaperEndsWithItsOutcomeWhileTheMainWindowIsUsed)
     form_->SpeedButton8->click();
     ASSERT_TRUE(waitUntil([&] {
         return form_->Edit1->text() == QUrl::fromLocalFile(QString::fromStdString(copy.string())).toString()
-            && form_->StatusBar1->currentMessage() == Complete;
+            && form_->StatusBar1->currentMessage() == StatusComplete;
     }));
     const DeferredPicturesSeen seen = readDeferredPictures(form_->WebBrowser1View);
     EXPECT_EQ(seen.widths, (QList<int> { 10, 11, 12, 13, 14, 15, 16 }));

@@ -11,6 +11,7 @@
 #include "RealBrowserPlatform.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
+#include "fakes/StatusTexts.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
 
@@ -32,8 +33,6 @@
 
 namespace {
 
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
-const QString Found = QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ...");
 constexpr int WindowsOpened = 200;
 constexpr int WebLinks = 40000;
 constexpr int MailLinks = 10000;
@@ -104,7 +103,7 @@ protected:
 
     TForm1 &form() const { return windows_->Form1(); }
     QString url(const QString &path) const { return server_.url(path).toString(); }
-    bool complete() const { return form().StatusBar1->currentMessage() == Complete; }
+    bool complete() const { return form().StatusBar1->currentMessage() == StatusComplete; }
 
     void enter(const QString &path)
     {
@@ -171,9 +170,9 @@ TEST_F(HostilePagesEndToEnd, WindowsOpenedByScriptShowInTheOwnBrowserAndLeaveThe
 TEST_F(HostilePagesEndToEnd, PageThatNeverFinishesStopsAndTheNextOneShows)
 {
     enter(QStringLiteral("/endlos"));
-    ASSERT_TRUE(waitUntil([&] { return form().StatusBar1->currentMessage() == Found; }));
+    ASSERT_TRUE(waitUntil([&] { return form().StatusBar1->currentMessage() == StatusFound; }));
     settle(1000);
-    EXPECT_EQ(form().StatusBar1->currentMessage(), Found);
+    EXPECT_EQ(form().StatusBar1->currentMessage(), StatusFound);
     ASSERT_TRUE(form().SpeedButton7->isEnabled());
 
     // The event loop keeps turning while the page loads: a timer of the window fires at once.

@@ -11,6 +11,7 @@
 #include "SelfSignedHttpsServer.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
+#include "fakes/StatusTexts.h"
 
 #include <QLineEdit>
 #include <QStatusBar>
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString Searching = QStringLiteral("Suchen ... suchen ... suchen ...");
 const QString NotLoaded = QStringLiteral("Seite konnte nicht geladen werden: ");
 const QByteArray SecretPage = "<html><body><h1>Vertraulicher Inhalt</h1></body></html>";
 
@@ -74,7 +74,8 @@ protected:
         form().Edit1->setText(address);
         form().SpeedButton3->click();
         ASSERT_TRUE(waitUntil([&] {
-            return !status().isEmpty() && status() != Searching && !status().startsWith(QStringLiteral("Gefunden"));
+            return !status().isEmpty() && status() != StatusSearching
+                && !status().startsWith(QStringLiteral("Gefunden"));
         }));
     }
 
@@ -116,7 +117,7 @@ TEST_F(LoadFailuresEndToEnd, StatusLineSaysWhyAPageWasNotLoadedAndNamesTheServer
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         show(server_.url(QStringLiteral("/gut")).toString());
-        ASSERT_EQ(status(), QStringLiteral("Seite ist komplett geladen!"));
+        ASSERT_EQ(status(), StatusComplete);
         show(row.address);
         EXPECT_EQ(status(), row.status);
         if (!row.shownText.isEmpty()) {
@@ -134,7 +135,7 @@ TEST_F(LoadFailuresEndToEnd, AFailedPageReachedByALinkOffersBackLikeAnyPage)
 {
     server_.setPage(QStringLiteral("/gut"), "<html><body><h1>Gut</h1></body></html>");
     show(server_.url(QStringLiteral("/gut")).toString());
-    ASSERT_EQ(status(), QStringLiteral("Seite ist komplett geladen!"));
+    ASSERT_EQ(status(), StatusComplete);
     EXPECT_FALSE(form().SpeedButton1->isEnabled());
 
     form().StatusBar1->clearMessage();
@@ -146,7 +147,7 @@ TEST_F(LoadFailuresEndToEnd, AFailedPageReachedByALinkOffersBackLikeAnyPage)
 
     form().StatusBar1->clearMessage();
     form().SpeedButton1->click();
-    ASSERT_TRUE(waitUntil([&] { return status() == QStringLiteral("Seite ist komplett geladen!"); }));
+    ASSERT_TRUE(waitUntil([&] { return status() == StatusComplete; }));
     EXPECT_TRUE(waitUntil([&] { return pageText(form().WebBrowser1View).contains(QStringLiteral("Gut")); }));
 }
 

@@ -10,6 +10,7 @@
 #include "app/TForm1.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 
 #include <QLineEdit>
 #include <QStatusBar>
@@ -20,7 +21,6 @@
 
 namespace {
 
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 const QString Cancelled = QStringLiteral("Seite konnte nicht geladen werden: Die Anmeldung wurde abgebrochen; ohne "
                                          "Benutzername und Passwort zeigt die Website die Seite nicht.");
 const QString Refused = QStringLiteral("Die Anmeldung wurde abgelehnt. Bitte Benutzername und Passwort prüfen.");
@@ -84,9 +84,9 @@ TEST_F(LoginEndToEnd, AsksOncePerAttemptNeverRetriesBlindAndSaysWhyAPageIsNotSho
     };
     const QString asks = QStringLiteral("asks");
     const Row rows[] = {
-        { "the right login at once", { anna }, { "", "anna:geheim" }, { asks }, Complete, true },
+        { "the right login at once", { anna }, { "", "anna:geheim" }, { asks }, StatusComplete, true },
         { "refused once, then right", { wrong, anna }, { "", "anna:falsch", "anna:geheim" }, { asks, Refused },
-            Complete, true },
+            StatusComplete, true },
         { "cancelled", { std::nullopt }, { "" }, { asks }, Cancelled, false },
         { "refused, then cancelled", { wrong, std::nullopt }, { "", "anna:falsch" }, { asks, Refused }, Cancelled,
             false },
@@ -122,8 +122,8 @@ TEST_F(LoginEndToEnd, ALoginGivenOnceServesTheRestOfTheRunWithoutAskingAgain)
     server_->setResource("/abo/zwei", second);
     fakes_.dialogs->loginAnswers = { anna };
 
-    ASSERT_EQ(show("/abo"), Complete);
-    EXPECT_EQ(show("/abo/zwei"), Complete);
+    ASSERT_EQ(show("/abo"), StatusComplete);
+    EXPECT_EQ(show("/abo/zwei"), StatusComplete);
     EXPECT_EQ(fakes_.dialogs->loginDialogs.size(), 1);
     EXPECT_TRUE(pageText(form_->WebBrowser1View).contains(QStringLiteral("Abo-Inhalt 2")));
 }

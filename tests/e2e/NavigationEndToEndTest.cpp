@@ -14,6 +14,7 @@
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,8 +30,6 @@ namespace {
 
 using CommandStates::expected;
 using CommandStates::PageTools;
-
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 
 class NavigationEndToEnd : public testing::Test {
 protected:
@@ -64,7 +63,7 @@ protected:
     {
         const bool done = waitUntil([&] {
             return form_->Edit1->text() == url(path) && history().HistoryCount == count
-                && history().HistoryPosition == position && form_->StatusBar1->currentMessage() == Complete;
+                && history().HistoryPosition == position && form_->StatusBar1->currentMessage() == StatusComplete;
         });
         ASSERT_TRUE(done) << "waiting for " << path.toStdString() << " at " << count << "/" << position << ", have "
                           << form_->Edit1->text().toStdString() << " at " << history().HistoryCount << "/"
@@ -139,8 +138,7 @@ TEST_F(NavigationEndToEnd, ANewspaperIsShownBrowsedAndRestarted)
     EXPECT_EQ(states(), expected({ "always show stop reload back forward", PageTools }));
 
     clickElement(view, QStringLiteral("slow"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return form_->StatusBar1->currentMessage() == QStringLiteral("Suchen ... suchen ... suchen ..."); }));
+    ASSERT_TRUE(waitUntil([&] { return form_->StatusBar1->currentMessage() == StatusSearching; }));
     EXPECT_EQ(states(), expected({ "always show stop reload back forward find" }));
     form_->SpeedButton7->click(); // before the answer: the page before stays, complete, and counts nothing
     EXPECT_TRUE(form_->StatusBar1->currentMessage().isEmpty());

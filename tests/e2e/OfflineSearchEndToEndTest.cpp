@@ -8,6 +8,7 @@
 #include "ProgramFolder.h"
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 #include "platform/qt/QtFindDialog.h"
 #include "platform/qt/RealPlatform.h"
 #include "tools/widgets/OfflineSearch.h"
@@ -89,7 +90,6 @@ TEST(OfflineSearchEndToEnd, SavedPageIsFoundAndOpensOfflineFromTheResultWindow)
     const auto &dialogs = program.dialogs;
     const auto &form = program.form;
     const auto &form8 = program.form8;
-    const QString complete = QStringLiteral("Seite ist komplett geladen!");
 
     // First prove that the picture is fetched when the browser is online (from a web page: a page loaded
     // from a file never reaches the network).
@@ -98,7 +98,7 @@ TEST(OfflineSearchEndToEnd, SavedPageIsFoundAndOpensOfflineFromTheResultWindow)
     form->WebBrowser1().setOffline(false);
     form->WebBrowser1().Navigate(server.url(QStringLiteral("/online.htm")).toString());
     ASSERT_TRUE(waitUntil([&] { return server.requestCount("/bild.gif") == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return form->StatusBar1->currentMessage() == complete; }));
+    ASSERT_TRUE(waitUntil([&] { return form->StatusBar1->currentMessage() == StatusComplete; }));
     form->WebBrowser1().Navigate(QStringLiteral("about:blank"));
     settle(300);
 
@@ -123,7 +123,7 @@ TEST(OfflineSearchEndToEnd, SavedPageIsFoundAndOpensOfflineFromTheResultWindow)
     QTest::mouseClick(form8->ListBox4->viewport(), Qt::LeftButton, {}, line.center());
     QTest::mouseDClick(form8->ListBox4->viewport(), Qt::LeftButton, {}, line.center());
     ASSERT_TRUE(waitUntil([&] {
-        return form->StatusBar1->currentMessage() == complete
+        return form->StatusBar1->currentMessage() == StatusComplete
             && pageText(form->WebBrowser1View).contains(QStringLiteral("Die Bundesländer beraten"));
     }));
     settle(500);
@@ -156,7 +156,7 @@ TEST(OfflineSearchEndToEnd, PageUnderANameOfNoValidUtf8OpensFromTheResultWindow)
     QTest::mouseClick(form8->ListBox4->viewport(), Qt::LeftButton, {}, line.center());
     QTest::mouseDClick(form8->ListBox4->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_TRUE(waitUntil([&] {
-        return form->StatusBar1->currentMessage() == QStringLiteral("Seite ist komplett geladen!")
+        return form->StatusBar1->currentMessage() == StatusComplete
             && pageText(form->WebBrowser1View).contains(QStringLiteral("Fremdling"));
     })) << pageText(form->WebBrowser1View).left(200).toStdString();
 

@@ -12,6 +12,7 @@
 #include "browsing/widgets/Navigation.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 #include "platform/qt/WebEngineBrowser.h"
 
 #include <QAccessible>
@@ -89,10 +90,8 @@ protected:
 
         form_->Edit1->setText(url());
         form_->SpeedButton3->click();
-        ASSERT_TRUE(waitUntil([this] {
-            return form_->Edit1->text() == url()
-                && form_->StatusBar1->currentMessage() == QStringLiteral("Seite ist komplett geladen!");
-        }));
+        ASSERT_TRUE(waitUntil(
+            [this] { return form_->Edit1->text() == url() && form_->StatusBar1->currentMessage() == StatusComplete; }));
     }
 
     QString url() const { return server_.url("/paper").toString(); }

@@ -9,6 +9,7 @@
 #include "RealBrowserPlatform.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
+#include "fakes/StatusTexts.h"
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@ namespace {
 
 using Kind = PageDialogRequest::Kind;
 
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 const QByteArray AlertLoop
     = "<html><body><h1>Endlos</h1><script>while (true) alert('Gewinnspiel!');</script></body></html>";
 
@@ -98,7 +98,7 @@ protected:
     QString site() const { return QStringLiteral("127.0.0.1:%1").arg(server_.port()); }
     bool shows(const QString &path, const QString &text) const
     {
-        return form().StatusBar1->currentMessage() == Complete && form().Edit1->text() == url(path)
+        return form().StatusBar1->currentMessage() == StatusComplete && form().Edit1->text() == url(path)
             && pageText(form().WebBrowser1View).contains(text);
     }
 
@@ -183,7 +183,7 @@ TEST_F(PageDialogsEndToEnd, AnotherPaperClosesTheDialogOfAnEndlessLoopAndShows)
     const qsizetype asked = fakes_.dialogs->pageDialogs.size();
     settle(500);
     EXPECT_EQ(fakes_.dialogs->pageDialogs.size(), asked);
-    EXPECT_EQ(form().StatusBar1->currentMessage(), Complete);
+    EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
 }
 
 // The real dialog over the page leaves the main window usable: its quit key and its close button end the

@@ -13,6 +13,7 @@
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 #include "platform/qt/GermanTranslations.h"
 
 #include <QApplication>
@@ -36,7 +37,6 @@
 
 namespace {
 
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 // The folder of the tree path Testland / Nord / Tagesblatt.
 const char *const PageFolderName = "Testland-Nord-Tagesblatt";
 
@@ -119,7 +119,7 @@ protected:
     {
         ASSERT_TRUE(waitUntil([&] {
             return form_->Edit1->text() == server_.url(path).toString()
-                && form_->StatusBar1->currentMessage() == Complete && form_->SpeedButton6->isEnabled();
+                && form_->StatusBar1->currentMessage() == StatusComplete && form_->SpeedButton6->isEnabled();
         }));
     }
 

@@ -10,6 +10,7 @@
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
 
@@ -22,8 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 
 class PageListsEndToEnd : public testing::Test {
 protected:
@@ -60,7 +59,7 @@ protected:
     void waitForPage(const QString &path)
     {
         ASSERT_TRUE(waitUntil([&] {
-            return form().Edit1->text() == url(path) && form().StatusBar1->currentMessage() == Complete
+            return form().Edit1->text() == url(path) && form().StatusBar1->currentMessage() == StatusComplete
                 && form().SpeedButton13->isEnabled();
         })) << "waiting for "
             << path.toStdString();

@@ -11,6 +11,7 @@
 #include "RealBrowserPlatform.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
+#include "fakes/StatusTexts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,8 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 
 // Each request writes its answer into the page's title list; one that stays unanswered writes nothing.
 const QByteArray AskingPage = R"html(<html><body><h1>Eilmeldungen</h1><script>
@@ -73,7 +72,7 @@ protected:
         form().Edit1->setText(server_.url(path).toString());
         form().SpeedButton3->click();
         ASSERT_TRUE(waitUntil([&] {
-            return form().StatusBar1->currentMessage() == Complete
+            return form().StatusBar1->currentMessage() == StatusComplete
                 && form().Edit1->text() == server_.url(path).toString();
         }));
     }
@@ -129,7 +128,7 @@ TEST_F(PagePermissionsEndToEnd, VideoGoesFullScreenAndEscapeOnlyLeavesIt)
     EXPECT_TRUE(waitUntil([&] {
         return evaluateInPage(form().WebBrowser1View, QStringLiteral("document.fullscreenElement === null")).toBool();
     }));
-    EXPECT_EQ(form().StatusBar1->currentMessage(), Complete);
+    EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
     EXPECT_TRUE(pageText(form().WebBrowser1View).contains(QStringLiteral("Video")));
 }
 

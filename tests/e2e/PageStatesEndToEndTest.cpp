@@ -11,6 +11,7 @@
 #include "app/TForm1.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,10 +27,6 @@ namespace {
 
 using CommandStates::expected;
 using CommandStates::PageTools;
-
-const QString Searching = QStringLiteral("Suchen ... suchen ... suchen ...");
-const QString Found = QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ...");
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 
 // Open to the table's actions, which act on the fixture.
 class PageStatesEndToEnd : public testing::Test {
@@ -97,7 +94,8 @@ public:
     {
         form_->Edit1->setText(url(path));
         form_->SpeedButton3->click();
-        ASSERT_TRUE(waitUntil([&] { return statusIs(Complete) && history().HistoryCount == 1; })) << path.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return statusIs(StatusComplete) && history().HistoryCount == 1; }))
+            << path.toStdString();
         statuses_.clear();
     }
 
@@ -161,8 +159,8 @@ TEST_F(PageStatesEndToEnd, FramesMailLinksReloadAndStopLeaveTheStatesOfTheirPage
             start(t);
             ASSERT_TRUE(waitUntil([&] { return t.server_.requestCount("/langsamerRahmen") == asked + 1; }));
             settle(300);
-            EXPECT_TRUE(t.statusIs(Found)) << t.form_->StatusBar1->currentMessage().toStdString();
-            ASSERT_TRUE(waitUntil([&] { return t.statusIs(Complete); }));
+            EXPECT_TRUE(t.statusIs(StatusFound)) << t.form_->StatusBar1->currentMessage().toStdString();
+            ASSERT_TRUE(waitUntil([&] { return t.statusIs(StatusComplete); }));
         };
     };
     const Row rows[] = {
@@ -179,31 +177,32 @@ TEST_F(PageStatesEndToEnd, FramesMailLinksReloadAndStopLeaveTheStatesOfTheirPage
         { "mail link", "/zeitung", clickInPage("post", 1500), {}, "", 1, 1,
             { QStringLiteral("open mailto:redaktion@example.org") } },
         { "link of another foreign scheme", "/zeitung", clickInPage("ferne", 1500), {}, "", 1, 1, {} },
-        { "reload by button", "/zeitung", untilStatus(reloadBy(false), Complete), { Searching, Found, Complete }, "", 1,
-            1, {} },
+        { "reload by button", "/zeitung", untilStatus(reloadBy(false), StatusComplete),
+            { StatusSearching, StatusFound, StatusComplete }, "", 1, 1, {} },
         { "reload by menu of a page with a slow frame", "/langsamGerahmt", foundWhileFrameLoads(reloadBy(true)),
-            { Searching, Found, Complete }, "", 1, 1, {} },
+            { StatusSearching, StatusFound, StatusComplete }, "", 1, 1, {} },
         { "page with a slow frame shown by menu", "/zeitung", foundWhileFrameLoads([](PageStatesEndToEnd &t) {
              t.form_->Edit1->setText(t.url("/langsamGerahmt"));
              t.form_->AnzeigederSeite1->trigger();
          }),
-            { Searching, Found, Complete }, "", 1, 1, {} },
+            { StatusSearching, StatusFound, StatusComplete }, "", 1, 1, {} },
         { "stop by button while the next page is awaited", "/zeitung",
-            then(untilStatus(clickInPage("langsam", 0), Searching), stopBy(false)), { Searching, QString() }, "", 1, 1,
-            {} },
+            then(untilStatus(clickInPage("langsam", 0), StatusSearching), stopBy(false)),
+            { StatusSearching, QString() }, "", 1, 1, {} },
         { "stop by menu while the next page shows its beginning", "/zeitung",
             then(untilStatus(
                      [](PageStatesEndToEnd &t) {
                          t.form_->Edit1->setText(t.url("/gehalten"));
                          t.form_->AnzeigederSeite1->trigger();
                      },
-                     Found),
+                     StatusFound),
                 stopBy(true)),
-            { Searching, Found, QString() }, "", 1, 1, {} },
-        { "stop by menu during a reload", "/spaet", then(untilStatus(reloadBy(true), Searching), stopBy(true)),
-            { Searching, QString() }, "", 1, 1, {} },
-        { "stop by button during a reload", "/spaet", then(untilStatus(reloadBy(false), Searching), stopBy(false)),
-            { Searching, QString() }, "", 1, 1, {} },
+            { StatusSearching, StatusFound, QString() }, "", 1, 1, {} },
+        { "stop by menu during a reload", "/spaet", then(untilStatus(reloadBy(true), StatusSearching), stopBy(true)),
+            { StatusSearching, QString() }, "", 1, 1, {} },
+        { "stop by button during a reload", "/spaet",
+            then(untilStatus(reloadBy(false), StatusSearching), stopBy(false)), { StatusSearching, QString() }, "", 1,
+            1, {} },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -234,7 +233,7 @@ public:
 
 TEST_F(FirstShowEndToEnd, TheFirstShowAfterTheStartPictureFocusesTheBrowserAndNoLink)
 {
-    ASSERT_TRUE(waitUntil([&] { return statusIs(Complete); }));
+    ASSERT_TRUE(waitUntil([&] { return statusIs(StatusComplete); }));
     showPage("/zeitung");
     settle(500);
     QWidget *focus = QApplication::focusWidget();

@@ -11,6 +11,7 @@
 #include "RealBrowserPlatform.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
+#include "fakes/StatusTexts.h"
 #include "platform/SettingsFile.h"
 
 #include <QApplication>
@@ -27,8 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 
 // A page 1000 CSS pixels wide at its own size; a frame from the other host name of the same server.
 QByteArray articlePage(quint16 port)
@@ -77,7 +76,7 @@ protected:
         form().StatusBar1->clearMessage();
         form().Edit1->setText(QStringLiteral("http://%1:%2/artikel").arg(QLatin1String(host)).arg(server_.port()));
         form().SpeedButton3->click();
-        ASSERT_TRUE(waitUntil([&] { return form().StatusBar1->currentMessage() == Complete; }));
+        ASSERT_TRUE(waitUntil([&] { return form().StatusBar1->currentMessage() == StatusComplete; }));
     }
 
     // Clicks into the page's text field, so the keys go to the page as the reader types them.

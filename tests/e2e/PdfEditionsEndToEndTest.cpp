@@ -17,6 +17,7 @@
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
 
@@ -36,7 +37,6 @@
 
 namespace {
 
-const QString Complete = QStringLiteral("Seite ist komplett geladen!");
 const QByteArray PdfText = "Lesarium PDF-Ausgabe";
 
 class PdfEditionsEndToEnd : public testing::Test {
@@ -70,7 +70,7 @@ protected:
         statuses_.clear();
         form().Edit1->setText(url(path).toString());
         form().SpeedButton3->click();
-        ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == Complete; }));
+        ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == StatusComplete; }));
     }
 
     // Chooses the paper in the tree, as a reader does, and shows its PDF.
@@ -83,7 +83,7 @@ protected:
         ASSERT_EQ(form().Panel1->text(), QStringLiteral("Testland / Nord / Tagesblatt"));
         statuses_.clear();
         form().SpeedButton3->click();
-        ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == Complete; }));
+        ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == StatusComplete; }));
     }
 
     QDir pageFolder() const
@@ -130,12 +130,12 @@ TEST_F(PdfEditionsEndToEnd, APdfIsShownAsThePageOnScreenWithTheStatusAndToolsOfA
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         row.open();
-        ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == Complete; }));
+        ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == StatusComplete; }));
         EXPECT_EQ(form().Edit1->text(), url("/ausgabe.pdf").toString());
         settle(300);
         EXPECT_TRUE(viewerShown()) << pageText(form().WebBrowser1View).toStdString();
         EXPECT_TRUE(fakes_.dialogs->saveDialogs.isEmpty());
-        EXPECT_EQ(statuses_.last(), Complete) << statuses_.join(" | ").toStdString();
+        EXPECT_EQ(statuses_.last(), StatusComplete) << statuses_.join(" | ").toStdString();
         EXPECT_EQ(CommandStates::enabled(form()), row.states);
         EXPECT_EQ(form().navigation().history.HistoryCount, row.pages);
     }
@@ -175,7 +175,7 @@ TEST_F(PdfEditionsEndToEnd, SearchAndListsEndOnAPdf)
     EXPECT_EQ(fakes_.dialogs->messages, nothingFound);
     EXPECT_FALSE(windows_->Form6().listShown());
     EXPECT_FALSE(windows_->Form5().listShown());
-    EXPECT_EQ(form().StatusBar1->currentMessage(), Complete);
+    EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
     EXPECT_EQ(CommandStates::enabled(form()),
         CommandStates::expected({ "always show stop reload", CommandStates::PageTools }));
 }
@@ -211,7 +211,7 @@ TEST_F(PdfEditionsEndToEnd, DownloadSavesThePdfItselfIntoThePapersStoreFolder)
         EXPECT_TRUE(fakes_.dialogs->saveDialogs.isEmpty()) << "the file went to the reader's downloads";
         EXPECT_EQ(CommandStates::enabled(form()).contains(QStringLiteral("offline")), row.offlineAfter)
             << states.toStdString();
-        EXPECT_EQ(form().StatusBar1->currentMessage(), Complete);
+        EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(PdfEditionsEndToEnd, PrintSendsThePdfItselfToThePrinter)
         output.removeAll(name);
     ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cupsPdf.path().toStdString();
     QFile::remove(cupsPdf.filePath(output.first()));
-    EXPECT_EQ(form().StatusBar1->currentMessage(), Complete);
+    EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
     EXPECT_EQ(form().navigation().history.PendingMove, PageHistory::Move::None);
 }
 
@@ -260,7 +260,7 @@ TEST_F(PdfEditionsEndToEnd, AStoredPdfEditionIsReadOffline)
     const OpenFileDialog &shown = fakes_.dialogs->openDialogs.first();
     ASSERT_EQ(shown.Filters.size(), 2);
     EXPECT_EQ(shown.Filters[1].label, QStringLiteral("PDF-Ausgaben"));
-    ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == Complete; }));
+    ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == StatusComplete; }));
     settle(300);
     EXPECT_EQ(form().Edit1->text(), QUrl::fromLocalFile(saved).toString());
     EXPECT_TRUE(viewerShown());

@@ -8,6 +8,7 @@
 #include "app/TForm1.h"
 #include "app/TForm7.h"
 #include "fakes/QtPrinting.h"
+#include "fakes/StatusTexts.h"
 #include "platform/qt/RealPlatform.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ TEST(Program, StartsWithTheStartPictureAndTheCatalogueAndEndsThroughTheExitSteps
             modal->close();
         }
         TForm1 *form = mainWindow();
-        if (!form || form->StatusBar1->currentMessage() != QStringLiteral("Seite ist komplett geladen!"))
+        if (!form || form->StatusBar1->currentMessage() != StatusComplete)
             return;
         seen.title = form->windowTitle();
         seen.status = form->StatusBar1->currentMessage();

@@ -12,6 +12,7 @@
 #include "e2e/LocalHttpServer.h"
 #include "e2e/ProgramFolder.h"
 #include "fakes/CatalogueLines.h"
+#include "fakes/StatusTexts.h"
 #include "platform/Ansi.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/RealPlatform.h"
@@ -27,8 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-const QString Loaded = QStringLiteral("Seite ist komplett geladen!");
 
 QTreeWidgetItem *child(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &text)
 {
@@ -60,7 +59,7 @@ bool failed(const char *step)
 bool photograph(const QUrl &page, const QString &output)
 {
     TForm1 *form = nullptr;
-    if (!waitUntil([&form] { return (form = mainWindow()) && form->StatusBar1->currentMessage() == Loaded; }))
+    if (!waitUntil([&form] { return (form = mainWindow()) && form->StatusBar1->currentMessage() == StatusComplete; }))
         return failed("the start page did not load");
     QTreeWidget *tree = form->TreeView1;
     QTreeWidgetItem *country = child(tree, nullptr, QStringLiteral("Deutschland"));
@@ -78,7 +77,7 @@ bool photograph(const QUrl &page, const QString &output)
     form->SpeedButton3Click();
     // The tree's choice already wrote the address; the page counts once it has completed.
     if (!waitUntil([form, page] {
-            return form->StatusBar1->currentMessage() == Loaded && form->navigation().history.HistoryCount == 1
+            return form->StatusBar1->currentMessage() == StatusComplete && form->navigation().history.HistoryCount == 1
                 && form->Edit1->text() == page.toString();
         }))
         return failed("the sample page did not load");

@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/StatusTexts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -72,12 +73,12 @@ TEST(Navigation, ShowByToolButtonThroughAWholeWalk)
     EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload" }));
 
     d.browser->playBeforeNavigate(QStringLiteral("http://a.example/"));
-    EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Suchen ... suchen ... suchen ..."));
+    EXPECT_EQ(d.form->StatusBar1->currentMessage(), StatusSearching);
     d.browser->playNavigateComplete(QStringLiteral("http://a.example/"));
-    EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ..."));
+    EXPECT_EQ(d.form->StatusBar1->currentMessage(), StatusFound);
     EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload" }));
     d.browser->playDocumentComplete(QStringLiteral("http://a.example/"));
-    EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Seite ist komplett geladen!"));
+    EXPECT_EQ(d.form->StatusBar1->currentMessage(), StatusComplete);
     EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload", PageTools }));
 
     d.browser->playLoad(QStringLiteral("http://a.example/2"));
@@ -188,7 +189,7 @@ TEST(Navigation, ReloadAndStopCallTheBrowser)
     EXPECT_EQ(d.browser->calls.last(), QStringLiteral("Refresh2 1"));
     EXPECT_EQ(d.form->navigation().history.HistoryPosition, 3);
 
-    d.form->StatusBar1->showMessage(QStringLiteral("Gefunden! ... Ladevorgang läuft ... läuft ..."));
+    d.form->StatusBar1->showMessage(StatusFound);
     const QString before = d.enabledCommands();
     d.click("SpeedButton7");
     EXPECT_EQ(d.browser->calls.last(), QStringLiteral("Stop"));
@@ -304,7 +305,7 @@ TEST(Navigation, AMailLinkGoesToTheMailProgramAndLeavesThePageAsItWas)
 
         EXPECT_EQ(d.program.shell->calls, c.shell);
         EXPECT_EQ(d.enabledCommands(), states);
-        EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Seite ist komplett geladen!"));
+        EXPECT_EQ(d.form->StatusBar1->currentMessage(), StatusComplete);
         EXPECT_EQ(d.form->Edit1->text(), QStringLiteral("http://a.example/"));
         EXPECT_EQ(d.form->navigation().history.HistoryCount, 1);
     }
@@ -337,7 +338,7 @@ TEST(Navigation, FrameDocumentCountsNothingButUpdatesBackForwardAndAddress)
     EXPECT_TRUE(d.form->command(MainCommand::Back).isEnabled());
     EXPECT_EQ(d.form->Edit1->text(), QStringLiteral("http://a.example/frame"));
     EXPECT_FALSE(d.form->command(MainCommand::Download).isEnabled());
-    EXPECT_EQ(d.form->StatusBar1->currentMessage(), QStringLiteral("Suchen ... suchen ... suchen ..."));
+    EXPECT_EQ(d.form->StatusBar1->currentMessage(), StatusSearching);
 }
 
 TEST(Navigation, OfflineDocumentHangsUpAndClearsTheConnectionFlag)

@@ -4,6 +4,8 @@
 
 #include "browsing/LoadStatusText.h"
 
+#include "fakes/StatusTexts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,9 +17,9 @@ TEST(LoadStatusText, NamesTheReasonForEachKindOfFailure)
         LoadResult result;
         QString text;
     } cases[] = {
-        { "loaded", LoadResult::fromHttpStatus(200), "Seite ist komplett geladen!" },
-        { "redirect answered", LoadResult::fromHttpStatus(304), "Seite ist komplett geladen!" },
-        { "cancelled load", LoadResult::fromNetError(-3), "Seite ist komplett geladen!" },
+        { "loaded", LoadResult::fromHttpStatus(200), StatusComplete },
+        { "redirect answered", LoadResult::fromHttpStatus(304), StatusComplete },
+        { "cancelled load", LoadResult::fromNetError(-3), StatusComplete },
         { "not found", LoadResult::fromHttpStatus(404),
             "Seite geladen, der Server meldet aber Fehler 404 (Seite nicht gefunden)." },
         { "server error", LoadResult::fromHttpStatus(500),
