@@ -4,23 +4,18 @@
 
 #include "platform/qt/DesktopShell.h"
 
+#include "fakes/FileText.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-std::string contentOf(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(DesktopShell, StartsAProgramFromAFolderWhoseNameIsNoUtf8)
 {
@@ -38,7 +33,7 @@ TEST(DesktopShell, StartsAProgramFromAFolderWhoseNameIsNoUtf8)
     DesktopShell().startProgram(program, { QStringLiteral("Zweite Seite") }, Shell::ShowMode::Maximized);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(report); }, 10000)) << "the program never ran";
-    const std::string lines = contentOf(report);
+    const std::string lines = fileText(report);
     const auto firstLine = lines.find('\n');
     EXPECT_NE(std::stol(lines.substr(0, firstLine)), static_cast<long>(getpid()));
     EXPECT_EQ(lines.substr(firstLine + 1), "--maximized\nZweite Seite\n");

@@ -15,6 +15,7 @@
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FileText.h"
 #include "fakes/ReadOnlyFolder.h"
 #include "fakes/StatusTexts.h"
 #include "platform/qt/GermanTranslations.h"
@@ -38,23 +39,13 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 // Short limits, yet long enough for an engine starting on a busy machine: an answer within 10 s, the page
 // within 20 s.
 const HiddenPage::Limits TestLimits { 10000, 20000, 3000 };
-
-std::string textOf(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 QStringList namesIn(const std::filesystem::path &folder)
 {
@@ -255,14 +246,14 @@ TEST_F(FrontPagesEndToEnd, ASecondSaveReplacesTheFirstAndCancellingLeavesNoHalfC
     form_->TitelseitenderAuswahlspeichern1Click();
     ASSERT_EQ(waitForSummary(), QStringLiteral("Titelseiten gespeichert: 1 von 1\n\rFernblatt: gespeichert"));
     const std::filesystem::path copy = pageFolder("Fernblatt") / dated("Fernblatt");
-    ASSERT_NE(textOf(copy).find("Fernblatt"), std::string::npos);
+    ASSERT_NE(fileText(copy).find("Fernblatt"), std::string::npos);
     const QStringList firstNames = namesIn(pageFolder("Fernblatt"));
 
     server_.setPage("/fern", "<html><head><title>Fernblatt</title></head><body>Zweite Ausgabe</body></html>");
     fakes_.dialogs->messages.clear();
     form_->TitelseitenderAuswahlspeichern1Click();
     ASSERT_EQ(waitForSummary(), QStringLiteral("Titelseiten gespeichert: 1 von 1\n\rFernblatt: gespeichert"));
-    EXPECT_NE(textOf(copy).find("Zweite Ausgabe"), std::string::npos);
+    EXPECT_NE(fileText(copy).find("Zweite Ausgabe"), std::string::npos);
     EXPECT_EQ(namesIn(pageFolder("Fernblatt")), firstNames);
 
     // "Abbrechen" once only the silent and the trickling paper are still loading, long before their limits.

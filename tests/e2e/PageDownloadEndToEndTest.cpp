@@ -13,6 +13,7 @@
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FileText.h"
 #include "fakes/StatusTexts.h"
 #include "platform/qt/GermanTranslations.h"
 
@@ -33,7 +34,6 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -49,14 +49,6 @@ QByteArray pictureBytes()
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
-}
-
-std::string fileText(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 QStringList namesIn(const std::filesystem::path &folder)

@@ -7,6 +7,7 @@
 #include "app/TForm1.h"
 #include "app/TForm7.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FileText.h"
 #include "platform/InOutError.h"
 
 #include <QAction>
@@ -20,10 +21,8 @@
 #include <QToolButton>
 
 #include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sstream>
 #include <sys/resource.h>
 
 namespace {
@@ -125,16 +124,6 @@ private:
 public:
     ProgramWindows windows;
 };
-
-std::optional<std::string> fileContent(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 TEST(Exit, AsksOnlyWhileAConnectionTheProgramAskedForMayBeUp)
 {

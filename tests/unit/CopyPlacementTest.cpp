@@ -4,21 +4,14 @@
 
 #include "tools/CopyPlacement.h"
 
+#include "fakes/FileText.h"
+
 #include <QTemporaryDir>
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
-
-std::string textOf(const std::filesystem::path &file)
-{
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void write(const std::filesystem::path &file, const std::string &text)
 {
@@ -65,8 +58,8 @@ TEST_F(CopyPlacement, ACopyMovesInWithItsPartsAndASecondReplacesTheFirst)
         CopyWorkFolder work(store());
         work.placeInto(writeCopy(work, version), pageFolder());
     }
-    EXPECT_EQ(textOf(pageFolder() / "Blatt20080314.htm"), "<img src=\"Blatt20080314_files/bild.png\">zwei");
-    EXPECT_EQ(textOf(pageFolder() / "Blatt20080314_files" / "bild.png"), "zwei");
+    EXPECT_EQ(fileText(pageFolder() / "Blatt20080314.htm"), "<img src=\"Blatt20080314_files/bild.png\">zwei");
+    EXPECT_EQ(fileText(pageFolder() / "Blatt20080314_files" / "bild.png"), "zwei");
     std::vector<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(pageFolder()))
         names.push_back(entry.path().filename().string());
@@ -87,8 +80,8 @@ TEST_F(CopyPlacement, AStoreThatCannotBeWrittenKeepsTheEarlierCopy)
     write(blocked, "kein Ordner");
     CopyWorkFolder work(store());
     EXPECT_THROW(work.placeInto(writeCopy(work, "zwei"), blocked), CopyPlacementError);
-    EXPECT_EQ(textOf(pageFolder() / "Blatt20080314.htm"), "<img src=\"Blatt20080314_files/bild.png\">eins");
-    EXPECT_EQ(textOf(blocked), "kein Ordner");
+    EXPECT_EQ(fileText(pageFolder() / "Blatt20080314.htm"), "<img src=\"Blatt20080314_files/bild.png\">eins");
+    EXPECT_EQ(fileText(blocked), "kein Ordner");
 }
 
 TEST_F(CopyPlacement, NoWorkFolderWhereNothingCanBeWritten)

@@ -4,6 +4,7 @@
 
 #include "browsing/SiteZoom.h"
 
+#include "fakes/FileText.h"
 #include "platform/SettingsFile.h"
 
 #include <QTemporaryDir>
@@ -12,17 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
-
-std::string contentOf(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 void write(const std::filesystem::path &file, const std::string &content)
 {
@@ -82,7 +74,7 @@ TEST_F(SiteZoomFile, TheOwnSizeAndForgettingRemoveTheEntry)
     zoom.forget(QStringLiteral("b.de"));
     EXPECT_EQ(settings.value(QStringLiteral("Zoom/a.de")), std::nullopt);
     EXPECT_EQ(settings.value(QStringLiteral("Zoom/b.de")), std::nullopt);
-    EXPECT_EQ(contentOf(file()).find("a.de"), std::string::npos) << contentOf(file());
+    EXPECT_EQ(fileText(file()).find("a.de"), std::string::npos) << fileText(file());
 }
 
 TEST_F(SiteZoomFile, AValueThatIsNoUsableZoomGivesTheOwnSize)
