@@ -322,8 +322,11 @@ class Session:
         except TimeoutError:
             self.fail("'Press' on 'Alle Demarkieren...' left a tick")
         bus.press(button("Aktuelle Markierungen speichern..."))
-        if not self.settle_windows():
+        try:
+            bus.wait_for(lambda: self.program.new_windows(self.known, settle=0), 20, "the message")
+        except TimeoutError:
             self.fail("saving with nothing ticked showed no message")
+        self.settle_windows()
         self.help_program(button("Hilfetextanzeige..."), "Lesarium")
         bus.press(button("Schließen dieses Fensters!"))
         try:
@@ -357,9 +360,12 @@ class Session:
         self.known.append(dialog)
         bus.set_text(bus.find(dialog, "text", "Suchen nach"), "Bundestag")
         bus.press(bus.find(dialog, "push button", "Weitersuchen"))
-        opened = self.settle_windows()
-        if "Lesarium - OfflineSuchergebnis" not in opened:
-            self.fail(f"the offline search opened no result window (opened: {opened})")
+        try:
+            self.program.window("Lesarium - OfflineSuchergebnis", 30)
+        except TimeoutError:
+            self.fail(f"the offline search opened no result window (opened: {self.settle_windows()})")
+            return
+        self.settle_windows()
 
     def end(self):
         """Restart by the tool button offers the show command; a show opens the connection, so the end asks
