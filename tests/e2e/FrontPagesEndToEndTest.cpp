@@ -18,6 +18,7 @@
 #include "fakes/FileText.h"
 #include "fakes/ReadOnlyFolder.h"
 #include "fakes/StatusTexts.h"
+#include "fakes/TreePath.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/OfflineRequestInterceptor.h"
 #include "tools/widgets/FrontPagesProgress.h"
@@ -122,21 +123,12 @@ protected:
 
     std::string url(const char *path) const { return server_.url(QString::fromLatin1(path)).toString().toStdString(); }
 
+    // Opens the tree down to the node and chooses it; nullptr when there is none.
     QTreeWidgetItem *choose(const QStringList &path)
     {
-        QTreeWidgetItem *node = form_->TreeView1->invisibleRootItem();
-        for (const QString &text : path) {
-            node->setExpanded(true);
-            QTreeWidgetItem *next = nullptr;
-            for (int index = 0; index < node->childCount() && !next; ++index) {
-                if (node->child(index)->text(0) == text)
-                    next = node->child(index);
-            }
-            if (!next)
-                return nullptr;
-            node = next;
-        }
-        form_->TreeView1->setCurrentItem(node);
+        QTreeWidgetItem *node = openTreePath(*form_->TreeView1, path);
+        if (node)
+            form_->TreeView1->setCurrentItem(node);
         return node;
     }
 

@@ -9,6 +9,7 @@
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeWebBrowser.h"
+#include "fakes/TreePath.h"
 #include "tools/widgets/FrontPagesProgress.h"
 #include "tools/widgets/FrontPagesSave.h"
 
@@ -57,17 +58,8 @@ protected:
     // Chooses the tree node by its shown texts from the country down.
     void choose(const QStringList &path)
     {
-        QTreeWidgetItem *node = form->TreeView1->invisibleRootItem();
-        for (const QString &text : path) {
-            node->setExpanded(true);
-            QTreeWidgetItem *next = nullptr;
-            for (int index = 0; index < node->childCount() && !next; ++index) {
-                if (node->child(index)->text(0) == text)
-                    next = node->child(index);
-            }
-            ASSERT_NE(next, nullptr) << text.toStdString();
-            node = next;
-        }
+        QTreeWidgetItem *node = openTreePath(*form->TreeView1, path);
+        ASSERT_NE(node, nullptr) << path.join(u'/').toStdString();
         node->setExpanded(true);
         form->TreeView1->setCurrentItem(node);
     }
