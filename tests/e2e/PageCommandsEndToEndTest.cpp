@@ -3,6 +3,7 @@
 // server: the find dialog finds the page's words, printing gives the default printer a PDF with the page's text,
 // and the copy puts the picture of the browser's area on the system's clipboard.
 
+#include "CupsPdfOutput.h"
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "PrivateCups.h"
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,8 +233,7 @@ TEST_F(PrintingEndToEnd, TheDefaultPrinterGetsThePagesTextWithoutADialog)
 {
     ASSERT_TRUE(cups_.setDefaultPaper(QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm")));
     QSignalSpy finished(browser_, &WebEngineBrowser::printFinished);
-    const QDir cupsPdf(PrivateCups::cupsPdfFolder());
-    const QStringList earlierOutput = cupsPdf.entryList({ QStringLiteral("*.pdf") }, QDir::Files);
+    const CupsPdfOutput cupsPdf;
 
     const QStringList windows = printAndWatchWindows(finished);
 
@@ -253,11 +252,9 @@ TEST_F(PrintingEndToEnd, TheDefaultPrinterGetsThePagesTextWithoutADialog)
     EXPECT_TRUE(sent.contains(QStringLiteral("Übermorgen größer."))) << sent.toStdString();
 
     ASSERT_TRUE(cups_.waitForJobsDone(60000));
-    QStringList output = cupsPdf.entryList({ QStringLiteral("*.pdf") }, QDir::Files);
-    for (const QString &name : earlierOutput)
-        output.removeAll(name);
-    ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cupsPdf.path().toStdString();
-    const QString printed = cupsPdf.filePath(output.first());
+    const QStringList output = cupsPdf.newFiles();
+    ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cupsPdf.folder().toStdString();
+    const QString printed = output.first();
     const QString fonts = QString::fromUtf8(runTool(QStringLiteral("pdffonts"), { printed }));
     const QString pictures = QString::fromUtf8(runTool(QStringLiteral("pdfimages"), { "-list", printed }));
     QFile::remove(printed);

@@ -4,6 +4,7 @@
 // print sends the file itself. With the PDF left to the page commands as for any page, the download saved an
 // HTML file and the printer got an empty page.
 
+#include "CupsPdfOutput.h"
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
@@ -220,8 +221,7 @@ TEST_F(PdfEditionsEndToEnd, PrintSendsThePdfItselfToThePrinter)
 {
     PrivateCups cups(PrivateCups::Printers::CupsPdf);
     ASSERT_TRUE(cups.error().isEmpty()) << cups.error().toStdString();
-    const QDir cupsPdf(PrivateCups::cupsPdfFolder());
-    const QStringList earlierOutput = cupsPdf.entryList({ QStringLiteral("*.pdf") }, QDir::Files);
+    const CupsPdfOutput cupsPdf;
     show("/ausgabe.pdf");
     settle(300);
 
@@ -232,11 +232,9 @@ TEST_F(PdfEditionsEndToEnd, PrintSendsThePdfItselfToThePrinter)
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     EXPECT_EQ(sent.readAll(), tinyPdf(PdfText));
     ASSERT_TRUE(cups.waitForJobsDone(60000));
-    QStringList output = cupsPdf.entryList({ QStringLiteral("*.pdf") }, QDir::Files);
-    for (const QString &name : earlierOutput)
-        output.removeAll(name);
-    ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cupsPdf.path().toStdString();
-    QFile::remove(cupsPdf.filePath(output.first()));
+    const QStringList output = cupsPdf.newFiles();
+    ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cupsPdf.folder().toStdString();
+    QFile::remove(output.first());
     EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
     EXPECT_EQ(form().navigation().history.PendingMove, PageHistory::Move::None);
 }
