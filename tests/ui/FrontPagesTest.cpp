@@ -8,6 +8,7 @@
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FakeProgramWindow.h"
 #include "fakes/FakeWebBrowser.h"
 #include "fakes/TreePath.h"
 #include "tools/widgets/FrontPagesProgress.h"
@@ -39,7 +40,7 @@ const std::vector<std::string> Catalogue = {
     catalogueLine("Ufer", "West", "Hafenbote", "http://g.test/"),
 };
 
-class FrontPagesTest : public testing::Test {
+class FrontPagesTest : public testing::Test, public FakeProgramWindow {
 protected:
     void open(const std::vector<std::string> &personal = {})
     {
@@ -47,8 +48,7 @@ protected:
         if (!personal.empty())
             CatalogueFile::write(program.file("LesapDB.lrx"), personal);
         program.remove("offline");
-        form = std::make_unique<TForm1>(program.platform());
-        form->show();
+        openWindow();
         ASSERT_GT(form->TreeView1->topLevelItemCount(), 0);
         pages().titles = { { "http://a.test/", "Abendblatt Online" }, { "http://c.test/", "Bergbote" } };
     }
@@ -76,9 +76,6 @@ protected:
     }
 
     std::filesystem::path store() const { return program.directory() / "offline"; }
-
-    FakeProgram program;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(FrontPagesTest, WithNothingChosenItSaysWhatToChooseAndDialsNothing)

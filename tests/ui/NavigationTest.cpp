@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FakeProgramWindow.h"
 #include "fakes/StatusTexts.h"
 
 #include <QAction>
@@ -26,14 +27,9 @@ namespace {
 using CommandStates::expected;
 using CommandStates::PageTools;
 
-class MainWindowDriver {
+class MainWindowDriver : public FakeProgramWindow {
 public:
-    MainWindowDriver()
-    {
-        form = std::make_unique<TForm1>(program.platform());
-        form->show();
-        browser = program.browser;
-    }
+    MainWindowDriver() { openWindow(); }
 
     QString enabledCommands() const { return CommandStates::enabled(*form); }
 
@@ -51,10 +47,6 @@ public:
         click("SpeedButton1");
         browser->playLoad(QStringLiteral("http://a.example/2"));
     }
-
-    FakeProgram program;
-    std::unique_ptr<TForm1> form;
-    FakeWebBrowser *browser = nullptr;
 };
 
 TEST(Navigation, ShowByToolButtonThroughAWholeWalk)

@@ -6,6 +6,7 @@
 
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FakeProgramWindow.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@
 
 namespace {
 
-class SearchDriver {
+class SearchDriver : public FakeProgramWindow {
 public:
     explicit SearchDriver(bool withStore = true)
     {
@@ -30,10 +31,8 @@ public:
             page("Land-Region-ZeitungB/Titel20080314.htm", "<p>BUNDESTAG</p>");
             page("Land-Region-ZeitungB/Titel20080315.htm", "<p>Landtag</p>");
         }
-        form = std::make_unique<TForm1>(program.platform());
+        openWindow();
         form->offlineSearch().setResultWindow(&form8);
-        form->show();
-        browser = program.browser;
         findDialog = program.dialogs->findDialog;
         program.dialogs->messages.clear(); // the start-up's word on the missing catalogue
     }
@@ -82,10 +81,7 @@ public:
             form8.ListBox4->visualItemRect(form8.ListBox4->item(line)).center());
     }
 
-    FakeProgram program;
-    std::unique_ptr<TForm1> form;
     TForm8 form8; // goes before the main window that it reports to
-    FakeWebBrowser *browser = nullptr;
     FakeFindDialog *findDialog = nullptr;
 };
 

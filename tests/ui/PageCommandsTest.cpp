@@ -7,6 +7,7 @@
 #include "browsing/widgets/Navigation.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FakeProgramWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,13 +26,11 @@ const QString FindCall = QStringLiteral("Exec {ed016940-bd5b-11cf-ba4e-00c04fd70
 const QString PrintCall = QStringLiteral("ExecWB 6 2");
 
 // The main window with one page completely loaded, so that every page command is offered.
-class PageShown {
+class PageShown : public FakeProgramWindow {
 public:
     PageShown()
     {
-        form = std::make_unique<TForm1>(program.platform());
-        form->show();
-        browser = program.browser;
+        openWindow();
         browser->playLoad(QStringLiteral("http://a.example/"));
         browser->calls.clear();
         program.dialogs->messages.clear(); // the start-up's word about the missing catalogue
@@ -42,10 +41,6 @@ public:
     // A pending move is what the exception handler repairs: its being cleared shows that the handler ran.
     void armExceptionWitness() const { form->navigation().history.PendingMove = PageHistory::Move::Back; }
     bool exceptionHandlerRan() const { return form->navigation().history.PendingMove == PageHistory::Move::None; }
-
-    FakeProgram program;
-    std::unique_ptr<TForm1> form;
-    FakeWebBrowser *browser = nullptr;
 };
 
 TEST(PageCommands, EachControlAsksTheBrowserAndChangesNothingInTheWindow)

@@ -8,6 +8,7 @@
 #include "browsing/widgets/Navigation.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FakeProgramWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,7 +27,7 @@ using CommandStates::expected;
 
 const QString TreePath = QStringLiteral("Land / Region / Tageszeitung Nord");
 
-class PageDownloadTest : public testing::Test {
+class PageDownloadTest : public testing::Test, public FakeProgramWindow {
 protected:
     void SetUp() override { startDirectory_ = std::filesystem::current_path(); }
     void TearDown() override { std::filesystem::current_path(startDirectory_); }
@@ -34,8 +35,7 @@ protected:
     // Opens the main window, shows a page and puts the keyboard focus into the tree.
     void open()
     {
-        form = std::make_unique<TForm1>(program.platform());
-        form->show();
+        openWindow();
         program.browser->playLoad(QStringLiteral("http://a.example/"));
         form->Panel1->setText(TreePath);
         form->TreeView1->setFocus();
@@ -52,8 +52,6 @@ protected:
 
     bool offlineEnabled() const { return CommandStates::enabled(*form).contains(QStringLiteral("offline")); }
 
-    FakeProgram program;
-    std::unique_ptr<TForm1> form;
     std::filesystem::path startDirectory_;
 };
 

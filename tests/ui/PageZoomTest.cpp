@@ -5,6 +5,7 @@
 
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FakeProgramWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,18 +17,15 @@
 
 namespace {
 
-class ZoomDriver {
+class ZoomDriver : public FakeProgramWindow {
 public:
     ZoomDriver() { open(); }
 
     // A new main window on the same program folder and settings, as after a restart of the program.
     void open()
     {
-        form.reset();
-        form = std::make_unique<TForm1>(program.platform());
-        form->show();
+        openWindow();
         QApplication::setActiveWindow(form.get());
-        browser = program.browser;
     }
 
     QAction *item(const char *name) const { return form->findChild<QAction *>(QString::fromLatin1(name)); }
@@ -41,10 +39,6 @@ public:
     {
         QTest::keyClick(form->WebBrowser1View, key, modifiers);
     }
-
-    FakeProgram program;
-    std::unique_ptr<TForm1> form;
-    FakeWebBrowser *browser = nullptr;
 };
 
 TEST(PageZoom, TheAnzeigeMenuHoldsTheThreeItemsWithTheirKeys)
