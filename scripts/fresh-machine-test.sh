@@ -8,10 +8,12 @@
 # time of every step and exits with the first failing step's status. Needs root; installs mmdebstrap, Xvfb and
 # x11-utils on this machine if they are missing.
 #
-#   scripts/fresh-machine-test.sh [--cpus LIST] [--keep] [--root FOLDER]
-#     --cpus LIST   run both commands pinned to these processors (taskset syntax, e.g. 0,1)
-#     --keep        keep the root afterwards (it is removed otherwise)
-#     --root FOLDER make the root there (default: a new folder under /var/tmp)
+#   scripts/fresh-machine-test.sh [--cpus LIST] [--keep] [--root FOLDER] [--again FOLDER]
+#     --cpus LIST    run both commands pinned to these processors (taskset syntax, e.g. 0,1)
+#     --keep         keep the root afterwards (it is removed otherwise)
+#     --root FOLDER  make the root there (default: a new folder under /var/tmp)
+#     --again FOLDER no new root: bring the clone in a kept root up to main and run test.sh there once more
+#                    (for finding the next fault after a mend; no longer a fresh machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -19,11 +21,13 @@ source=$PWD
 cpus=""
 keep=false
 root=""
+again=false
 while [[ $# -gt 0 ]]; do
     case $1 in
     --cpus) cpus=$2; shift 2 ;;
     --keep) keep=true; shift ;;
     --root) root=$2; shift 2 ;;
+    --again) root=$2; again=true; keep=true; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
     esac
 done
@@ -62,27 +66,37 @@ cleanup() {
 }
 trap cleanup EXIT
 
-step "a minimal Debian 12 root in $root"
-mmdebstrap --quiet --variant=minbase --include=ca-certificates bookworm "$root" \
-    "deb http://deb.debian.org/debian bookworm main" \
-    "deb http://deb.debian.org/debian bookworm-updates main" \
-    "deb http://deb.debian.org/debian-security bookworm-security main"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-step_done "root" "made ($(du -sh --one-file-system "$root" | cut -f1))"
+make_root() {
+    step "a minimal Debian 12 root in $root"
+    mmdebstrap --quiet --variant=minbase --include=ca-certificates bookworm "$root" \
+        "deb http://deb.debian.org/debian bookworm main" \
+        "deb http://deb.debian.org/debian bookworm-updates main" \
+        "deb http://deb.debian.org/debian-security bookworm-security main"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    step_done "root" "made ($(du -sh --one-file-system "$root" | cut -f1))"
 
-step "a clean clone of main"
-git clone --quiet --branch main --single-branch "file://$source" "$root/root/lesarium"
-step_done "clone" "$(git -C "$root/root/lesarium" log -1 --format='%h %s' | cut -c1-100)"
+    step "a clean clone of main"
+    git clone --quiet --branch main --single-branch "file://$source" "$root/root/lesarium"
+    step_done "clone" "$(git -C "$root/root/lesarium" log -1 --format='%h %s' | cut -c1-100)"
+}
+
+update_clone() {
+    step "the kept root $root, its clone brought up to main"
+    git -C "$root/root/lesarium" pull --quiet --ff-only "file://$source" main
+    step_done "clone" "$(git -C "$root/root/lesarium" log -1 --format='%h %s' | cut -c1-100)"
+}
 
 # The X display of this machine that the program of run.sh shows on.
-number=$((200 + RANDOM % 100))
-while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-    [[ -S /tmp/.X11-unix/X$number ]] && break
-    sleep 0.1
-done
+start_display() {
+    number=$((200 + RANDOM % 100))
+    while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do
+        [[ -S /tmp/.X11-unix/X$number ]] && break
+        sleep 0.1
+    done
+}
 
 # Runs a command inside the root: own mounts, a private /tmp holding only the X socket of this machine's display,
 # the environment of a fresh login.
@@ -104,42 +118,56 @@ in_root() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-step "bash scripts/run.sh (install, build, start)"
-in_root env DISPLAY=":$number" bash -c 'cd /root/lesarium && exec bash scripts/run.sh' </dev/null \
-    >"$root/root/run.log" 2>&1 &
-run=$!
-shown=false
-while kill -0 "$run" 2>/dev/null; do
-    if DISPLAY=":$number" xwininfo -root -tree 2>/dev/null | grep -q '"Lesarium 1.5"'; then
-        shown=true
-        break
+# run.sh installs, builds and starts the program; it passes once the main window is on the screen.
+try_run() {
+    step "bash scripts/run.sh (install, build, start)"
+    in_root env DISPLAY=":$number" bash -c 'cd /root/lesarium && exec bash scripts/run.sh' </dev/null \
+        >"$root/root/run.log" 2>&1 &
+    run=$!
+    shown=false
+    while kill -0 "$run" 2>/dev/null; do
+        if DISPLAY=":$number" xwininfo -root -tree 2>/dev/null | grep -q '"Lesarium 1.5"'; then
+            shown=true
+            break
+        fi
+        sleep 1
+    done
+    if ! $shown; then
+        wait "$run" || true
+        tail -n 40 "$root/root/run.log"
+        step_done "run.sh" "FAILED: it ended before the main window showed"
+        exit 1
     fi
-    sleep 1
-done
-if ! $shown; then
+    step_done "run.sh" "the main window \"Lesarium 1.5\" is on the screen"
+    for pid in $(pgrep -x lesarium || true); do
+        [[ $(readlink "/proc/$pid/root") == "$root" ]] && kill -TERM "$pid"
+    done
     wait "$run" || true
-    tail -n 40 "$root/root/run.log"
-    step_done "run.sh" "FAILED: it ended before the main window showed"
-    exit 1
-fi
-step_done "run.sh" "the main window \"Lesarium 1.5\" is on the screen"
-for pid in $(pgrep -x lesarium || true); do
-    [[ $(readlink "/proc/$pid/root") == "$root" ]] && kill -TERM "$pid"
-done
-wait "$run" || true
+}
 
-step "CI=true bash scripts/test.sh"
-in_root env CI=true bash -c 'cd /root/lesarium && exec bash scripts/test.sh' </dev/null >"$root/root/test.log" 2>&1 &
-test=$!
-# The summary lines as they come: what was installed, each test run's result, the package.
-tail -n +1 -f --pid="$test" "$root/root/test.log" | grep -E --line-buffered \
-    '^(Installing:|[0-9]+% tests passed|Total Test time|The following tests FAILED|	[0-9]+ - |build/lesarium_)' || true
-status=0
-wait "$test" || status=$?
-if [[ $status -ne 0 ]]; then
-    tail -n 60 "$root/root/test.log"
-    step_done "test.sh" "FAILED with status $status"
-    exit "$status"
+try_test() {
+    step "CI=true bash scripts/test.sh"
+    in_root env CI=true bash -c 'cd /root/lesarium && exec bash scripts/test.sh' </dev/null >"$root/root/test.log" 2>&1 &
+    test=$!
+    # The summary lines as they come: what was installed, each test run's result, the package.
+    tail -n +1 -f --pid="$test" "$root/root/test.log" | grep -E --line-buffered \
+        '^(Installing:|[0-9]+% tests passed|Total Test time|The following tests FAILED|	[0-9]+ - |build/lesarium_)' || true
+    status=0
+    wait "$test" || status=$?
+    if [[ $status -ne 0 ]]; then
+        tail -n 60 "$root/root/test.log"
+        step_done "test.sh" "FAILED with status $status"
+        exit "$status"
+    fi
+    step_done "test.sh" "passed"
+}
+
+if $again; then
+    update_clone
+else
+    make_root
 fi
-step_done "test.sh" "passed"
+start_display
+$again || try_run
+try_test
 printf '\nAll steps passed in %d s.\n' $((SECONDS - started))
