@@ -46,11 +46,10 @@ for _ in $(seq 50); do
 done
 
 if $load; then
-    source scripts/compiler-cache.sh
-    cmake -S . -B "$build-load" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     (while true; do
-        cmake --build "$build-load" --target clean >/dev/null
-        CCACHE_DISABLE=1 cmake --build "$build-load" >/dev/null 2>&1 || true
+        rm -rf "$build-load"
+        cmake -S . -B "$build-load" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null 2>&1 || true
+        cmake --build "$build-load" >/dev/null 2>&1 || true
     done) &
     pids+=($!)
 fi
