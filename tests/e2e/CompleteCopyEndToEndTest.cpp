@@ -6,10 +6,9 @@
 #include "DeferredPicturesPage.h"
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "MainWindowEndToEnd.h"
 #include "ModalWatchdog.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
@@ -32,29 +31,18 @@
 
 namespace {
 
-class CompleteCopyEndToEnd : public testing::Test {
+class CompleteCopyEndToEnd : public MainWindowEndToEnd {
 protected:
     void SetUp() override
     {
         installGermanTranslations(*qApp);
-        startDirectory_ = std::filesystem::current_path();
         pictures_ = serveDeferredPicturesPage(server_, QStringLiteral("/front"), QStringLiteral("Fernblatt"));
         folder_.writeCatalogue(
             { catalogueLine("Testland", "Nord", "Fernblatt", server_.url("/front").toString().toStdString()) });
-        Platform platform = realBrowserPlatform(fakes_, folder_.path());
         fakes_.clock->date = QDate::currentDate();
-        form_ = std::make_unique<TForm1>(platform);
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        openMainWindow(platform());
         // Every picture request of the profile passes the counter first, then the program's own rules.
         pageOf(form_->WebBrowser1View)->profile()->setUrlRequestInterceptor(&counter_);
-    }
-
-    void TearDown() override
-    {
-        form_.reset();
-        std::filesystem::current_path(startDirectory_);
     }
 
     void waitForComplete(const QString &address)
@@ -67,12 +55,8 @@ protected:
 
     LocalHttpServer server_;
     QStringList pictures_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
     OfflineRequestInterceptor localRules_;
     PictureRequestCounter counter_ { &localRules_ };
-    std::unique_ptr<TForm1> form_;
-    std::filesystem::path startDirectory_;
 };
 
 TEST_F(CompleteCopyEndToEnd, DownloadSavesDeferredPicturesAndTheCopyShowsThemOffline)

@@ -5,9 +5,8 @@
 
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
@@ -26,7 +25,7 @@
 
 namespace {
 
-class FileDownloadEndToEnd : public testing::Test {
+class FileDownloadEndToEnd : public MainWindowEndToEnd {
 protected:
     void SetUp() override
     {
@@ -42,12 +41,9 @@ protected:
         text.contentType = "text/plain; charset=utf-8";
         server_.setResource("/bericht.txt", text);
 
-        form_ = std::make_unique<TForm1>(realBrowserPlatform(fakes_, folder_.path()));
+        openMainWindow(platform());
         QObject::connect(form_->StatusBar1, &QStatusBar::messageChanged, form_.get(),
             [this](const QString &status) { statuses_ << status; });
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         form_->Edit1->setText(server_.url("/zeitung").toString());
         form_->SpeedButton3->click();
         ASSERT_TRUE(waitUntil([&] { return form_->StatusBar1->currentMessage() == StatusComplete; }));
@@ -55,9 +51,6 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    std::unique_ptr<TForm1> form_;
     QStringList statuses_;
     QTemporaryDir target_;
 };

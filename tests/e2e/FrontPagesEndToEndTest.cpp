@@ -8,9 +8,8 @@
 #include "DeferredPicturesPage.h"
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
@@ -70,12 +69,11 @@ std::vector<std::filesystem::path> pathsUnder(const std::filesystem::path &folde
     return paths;
 }
 
-class FrontPagesEndToEnd : public testing::Test {
+class FrontPagesEndToEnd : public MainWindowEndToEnd {
 protected:
     void SetUp() override
     {
         installGermanTranslations(*qApp);
-        startDirectory_ = std::filesystem::current_path();
         pictures_ = serveDeferredPicturesPage(server_, QStringLiteral("/fern"), QStringLiteral("Fernblatt"));
         LocalHttpServer::Resource missing;
         missing.body = "<html><body>Nicht hier</body></html>";
@@ -105,20 +103,10 @@ protected:
             catalogueLine("Land", "Nord", "Grossblatt", url("/gross")),
             catalogueLine("Ufer", "West", "Anzeigeblatt", url("/anzeige")),
         });
-        Platform platform = realBrowserPlatform(fakes_, folder_.path());
         fakes_.clock->date = QDate::currentDate();
-        form_ = std::make_unique<TForm1>(platform);
+        openMainWindow(platform());
         form_->frontPagesSave().setLimits(TestLimits);
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         pageOf(form_->WebBrowser1View)->profile()->setUrlRequestInterceptor(&counter_);
-    }
-
-    void TearDown() override
-    {
-        form_.reset();
-        std::filesystem::current_path(startDirectory_);
     }
 
     std::string url(const char *path) const { return server_.url(QString::fromLatin1(path)).toString().toStdString(); }
@@ -163,12 +151,8 @@ protected:
 
     LocalHttpServer server_;
     QStringList pictures_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
     OfflineRequestInterceptor localRules_;
     PictureRequestCounter counter_ { &localRules_ };
-    std::unique_ptr<TForm1> form_;
-    std::filesystem::path startDirectory_;
 };
 
 TEST_F(FrontPagesEndToEnd, EveryPaperEndsWithItsOutcomeWhileTheMainWindowIsUsed)

@@ -7,8 +7,7 @@
 #include "LocalHttpServer.h"
 #include "ModalWatchdog.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
+#include "ProgramWindowsEndToEnd.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "fakes/StatusTexts.h"
@@ -69,11 +68,10 @@ int browserViews()
     return views;
 }
 
-class HostilePagesEndToEnd : public testing::Test {
+class HostilePagesEndToEnd : public ProgramWindowsEndToEnd {
 protected:
     void SetUp() override
     {
-        startDirectory_ = std::filesystem::current_path();
         QByteArray opener = "<html><body><h1>Fensterflut</h1><script>for (let i = 0; i < "
             + QByteArray::number(WindowsOpened) + "; ++i) window.open('/ziel?n=' + i);</script></body></html>";
         server_.setPage("/fenster", opener);
@@ -89,19 +87,9 @@ protected:
             "<html><head><title>" + QString(TitleLength, QChar(0x6F22)).toUtf8()
                 + "</title></head><body><h1>Langer Titel</h1></body></html>");
 
-        windows_ = std::make_unique<ProgramWindows>(realBrowserPlatform(fakes_, folder_.path()));
-        form().show();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        openWindows(platform());
     }
 
-    void TearDown() override
-    {
-        windows_.reset();
-        std::filesystem::current_path(startDirectory_);
-    }
-
-    TForm1 &form() const { return windows_->Form1(); }
     QString url(const QString &path) const { return server_.url(path).toString(); }
     bool complete() const { return form().StatusBar1->currentMessage() == StatusComplete; }
 
@@ -130,10 +118,6 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    std::unique_ptr<ProgramWindows> windows_;
-    std::filesystem::path startDirectory_;
 };
 
 // The first window the script opens replaces its page in the program's own browser; the other 199 requests

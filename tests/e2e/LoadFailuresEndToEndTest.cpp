@@ -6,8 +6,7 @@
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
+#include "ProgramWindowsEndToEnd.h"
 #include "SelfSignedHttpsServer.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
@@ -37,7 +36,7 @@ QString closedPort()
     return QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort());
 }
 
-class LoadFailuresEndToEnd : public testing::Test {
+class LoadFailuresEndToEnd : public ProgramWindowsEndToEnd {
 protected:
     void SetUp() override
     {
@@ -56,15 +55,9 @@ protected:
         server_.setResource(QStringLiteral("/fehlt"), missing);
         https_.setFile(QStringLiteral("/geheim.html"), SecretPage);
 
-        platform_ = realBrowserPlatform(fakes_, folder_.path());
-        windows_ = std::make_unique<ProgramWindows>(platform_);
-        form().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        openWindows(platform());
     }
 
-    void TearDown() override { windows_.reset(); }
-
-    TForm1 &form() const { return windows_->Form1(); }
     QString status() const { return form().StatusBar1->currentMessage(); }
 
     // Shows the address as the reader does and waits until the status line no longer searches.
@@ -81,10 +74,6 @@ protected:
 
     LocalHttpServer server_;
     SelfSignedHttpsServer https_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    Platform platform_;
-    std::unique_ptr<ProgramWindows> windows_;
 };
 
 TEST_F(LoadFailuresEndToEnd, StatusLineSaysWhyAPageWasNotLoadedAndNamesTheServersErrorCode)

@@ -4,9 +4,8 @@
 
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
@@ -25,15 +24,9 @@ const QString Cancelled = QStringLiteral("Seite konnte nicht geladen werden: Die
                                          "Benutzername und Passwort zeigt die Website die Seite nicht.");
 const QString Refused = QStringLiteral("Die Anmeldung wurde abgelehnt. Bitte Benutzername und Passwort prüfen.");
 
-class LoginEndToEnd : public testing::Test {
+class LoginEndToEnd : public MainWindowEndToEnd {
 protected:
-    void SetUp() override
-    {
-        form_ = std::make_unique<TForm1>(realBrowserPlatform(fakes_, folder_.path()));
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void SetUp() override { openMainWindow(platform()); }
 
     // A page behind the login anna:geheim. The browser keeps a login for its site for the run, so a row that
     // must be asked afresh takes a new server, which is a new site.
@@ -62,9 +55,6 @@ protected:
     }
 
     std::unique_ptr<LocalHttpServer> server_ = std::make_unique<LocalHttpServer>();
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    std::unique_ptr<TForm1> form_;
 };
 
 const LoginCredentials anna { QStringLiteral("anna"), QStringLiteral("geheim") };

@@ -6,9 +6,8 @@
 
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "browsing/widgets/Navigation.h"
 #include "fakes/CatalogueLines.h"
@@ -31,7 +30,7 @@ namespace {
 using CommandStates::expected;
 using CommandStates::PageTools;
 
-class NavigationEndToEnd : public testing::Test {
+class NavigationEndToEnd : public MainWindowEndToEnd {
 protected:
     void SetUp() override
     {
@@ -47,11 +46,7 @@ protected:
         folder_.writeCatalogue({ catalogueLine("Testland", "Nord", "Tagesblatt", url("/paper").toStdString()),
             catalogueLine("Testland", "Nord", "Abendpost", url("/b").toStdString()) });
 
-        Platform platform = realBrowserPlatform(fakes_, folder_.path());
-        form_ = std::make_unique<TForm1>(platform);
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        openMainWindow(platform());
     }
 
     QString url(const QString &path) const { return server_.url(path).toString(); }
@@ -92,9 +87,6 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(NavigationEndToEnd, ANewspaperIsShownBrowsedAndRestarted)

@@ -6,9 +6,8 @@
 #include "CupsPdfOutput.h"
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "MainWindowEndToEnd.h"
 #include "PrivateCups.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "browsing/widgets/Navigation.h"
 #include "fakes/CatalogueLines.h"
@@ -71,22 +70,19 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
-class PageCommandsEndToEnd : public testing::Test {
+class PageCommandsEndToEnd : public MainWindowEndToEnd {
 protected:
     void SetUp() override
     {
         server_.setPage("/paper", paperPage);
         folder_.writeCatalogue({ catalogueLine("Testland", "Nord", "Tagesblatt", url().toStdString()) });
-        Platform platform = realBrowserPlatform(fakes_, folder_.path());
-        platform.createBrowser = [this](QWidget *parent) {
+        Platform withOwnBrowser = platform();
+        withOwnBrowser.createBrowser = [this](QWidget *parent) {
             auto browser = std::make_unique<WebEngineBrowser>(parent);
             browser_ = browser.get();
             return browser;
         };
-        form_ = std::make_unique<TForm1>(platform);
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        openMainWindow(withOwnBrowser);
 
         form_->Edit1->setText(url());
         form_->SpeedButton3->click();
@@ -105,9 +101,6 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    std::unique_ptr<TForm1> form_;
     WebEngineBrowser *browser_ = nullptr;
 };
 

@@ -5,8 +5,7 @@
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
+#include "ProgramWindowsEndToEnd.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "fakes/StatusTexts.h"
@@ -67,7 +66,7 @@ void whenTrue(QObject *context, const std::function<bool()> &condition, const st
     poll->start(20);
 }
 
-class PageDialogsEndToEnd : public testing::Test {
+class PageDialogsEndToEnd : public ProgramWindowsEndToEnd {
 protected:
     void SetUp() override
     {
@@ -79,21 +78,15 @@ protected:
         server_.setPage("/meldung", "<html><body><h1>Meldung</h1><script>alert('Neu hier');</script></body></html>");
     }
 
-    void TearDown() override { windows_.reset(); }
-
     // With the real dialogs the page's dialog is the panel over the page; otherwise the fakes answer.
     void start(bool realDialogs = false)
     {
-        platform_ = realBrowserPlatform(fakes_, folder_.path());
+        platform_ = platform();
         if (realDialogs)
             platform_.dialogs = std::make_shared<RealPageDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(platform_);
-        form().show();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        openWindows(platform_);
     }
 
-    TForm1 &form() const { return windows_->Form1(); }
     QString url(const QString &path) const { return server_.url(path).toString(); }
     QString site() const { return QStringLiteral("127.0.0.1:%1").arg(server_.port()); }
     bool shows(const QString &path, const QString &text) const
@@ -109,10 +102,7 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
     Platform platform_;
-    std::unique_ptr<ProgramWindows> windows_;
 };
 
 TEST_F(PageDialogsEndToEnd, AlertConfirmAndPromptAskInGermanNamingTheSiteAndAnswerThePage)

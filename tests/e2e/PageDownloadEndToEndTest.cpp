@@ -5,10 +5,9 @@
 
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "MainWindowEndToEnd.h"
 #include "ModalWatchdog.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
@@ -61,12 +60,11 @@ QStringList namesIn(const std::filesystem::path &folder)
     return names;
 }
 
-class PageDownloadEndToEnd : public testing::Test {
+class PageDownloadEndToEnd : public MainWindowEndToEnd {
 protected:
     void SetUp() override
     {
         installGermanTranslations(*qApp);
-        startDirectory_ = std::filesystem::current_path();
         server_.setPage("/paper",
             "<html><head><title>Tagesblatt Nord</title></head><body><h1>Tagesblatt-Inhalt</h1>"
             "<img src='/bild.png'><p><a id='next' href='/second'>weiter</a></p></body></html>");
@@ -78,18 +76,8 @@ protected:
         folder_.writeCatalogue(
             { catalogueLine("Testland", "Nord", "Tagesblatt", server_.url("/paper").toString().toStdString()) });
 
-        Platform platform = realBrowserPlatform(fakes_, folder_.path());
         fakes_.clock->date = QDate::currentDate();
-        form_ = std::make_unique<TForm1>(platform);
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
-    void TearDown() override
-    {
-        form_.reset();
-        std::filesystem::current_path(startDirectory_);
+        openMainWindow(platform());
     }
 
     std::filesystem::path pageFolder() const { return folder_.path() / "offline" / PageFolderName; }
@@ -123,10 +111,6 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    std::unique_ptr<TForm1> form_;
-    std::filesystem::path startDirectory_;
 };
 
 TEST_F(PageDownloadEndToEnd, AutomaticModeSavesThePageCompleteWithNoUserAction)

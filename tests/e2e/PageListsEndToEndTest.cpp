@@ -5,8 +5,7 @@
 
 #include "EventWait.h"
 #include "LocalHttpServer.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
+#include "ProgramWindowsEndToEnd.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
@@ -24,7 +23,7 @@
 
 namespace {
 
-class PageListsEndToEnd : public testing::Test {
+class PageListsEndToEnd : public ProgramWindowsEndToEnd {
 protected:
     void SetUp() override
     {
@@ -37,16 +36,11 @@ protected:
             " <map name='karte'><area href='/b' shape='rect' coords='0,0,5,5'></map></body></html>");
         server_.setPage("/b", "<html><body><h1>Seite B</h1><a href='/paper'>zurueck</a></body></html>");
 
-        Platform platform = realBrowserPlatform(fakes_, folder_.path());
-        windows_ = std::make_unique<ProgramWindows>(platform);
-        form().show();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        openWindows(platform());
         show("/paper");
         fakes_.dialogs->messages.clear(); // start-up's own messages
     }
 
-    TForm1 &form() const { return windows_->Form1(); }
     QString url(const QString &path) const { return server_.url(path).toString(); }
 
     void show(const QString &path)
@@ -74,9 +68,6 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    std::unique_ptr<ProgramWindows> windows_;
 };
 
 TEST_F(PageListsEndToEnd, LinkListShowsTheWebLinksAndOpensOneInTheBrowser)

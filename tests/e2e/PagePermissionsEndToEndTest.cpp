@@ -7,8 +7,7 @@
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
 #include "PrivateCups.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
+#include "ProgramWindowsEndToEnd.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "fakes/StatusTexts.h"
@@ -45,23 +44,16 @@ const QByteArray VideoPage = R"html(<html><body><h1>Video</h1>
 const QByteArray PrintingPage = R"html(<html><body><h1>Druckausgabe</h1>
 <button id="drucken" style="width:200px;height:60px" onclick="window.print()">Drucken</button></body></html>)html";
 
-class PagePermissionsEndToEnd : public testing::Test {
+class PagePermissionsEndToEnd : public ProgramWindowsEndToEnd {
 protected:
     void SetUp() override
     {
         server_.setPage(QStringLiteral("/fragt"), AskingPage);
         server_.setPage(QStringLiteral("/video"), VideoPage);
         server_.setPage(QStringLiteral("/druck"), PrintingPage);
-        platform_ = realBrowserPlatform(fakes_, folder_.path());
-        windows_ = std::make_unique<ProgramWindows>(platform_);
-        form().show();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        openWindows(platform());
     }
 
-    void TearDown() override { windows_.reset(); }
-
-    TForm1 &form() const { return windows_->Form1(); }
     QString title() const
     {
         return evaluateInPage(form().WebBrowser1View, QStringLiteral("document.title")).toString();
@@ -78,10 +70,6 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    Platform platform_;
-    std::unique_ptr<ProgramWindows> windows_;
 };
 
 TEST_F(PagePermissionsEndToEnd, LocationNotificationsCameraAndMicrophoneAreRefusedAtOnceWithoutAQuestion)

@@ -5,9 +5,8 @@
 
 #include "EventWait.h"
 #include "LocalHttpServer.h"
+#include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
 #include "app/TForm1.h"
 #include "fakes/CommandStates.h"
 #include "fakes/FakePlatform.h"
@@ -29,12 +28,10 @@ using CommandStates::expected;
 using CommandStates::PageTools;
 
 // Open to the table's actions, which act on the fixture.
-class PageStatesEndToEnd : public testing::Test {
+class PageStatesEndToEnd : public MainWindowEndToEnd {
 public:
-    explicit PageStatesEndToEnd(std::vector<std::string> programFiles = { "LRhlp1.exe", "LRhlp2.exe" })
-        : folder_(programFiles)
-    {
-    }
+    using MainWindowEndToEnd::form_;
+    using MainWindowEndToEnd::MainWindowEndToEnd;
 
     void SetUp() override
     {
@@ -76,13 +73,9 @@ public:
         late.delayMs = 2000;
         server_.setResource("/spaet", late);
 
-        Platform platform = realBrowserPlatform(fakes_, folder_.path());
-        form_ = std::make_unique<TForm1>(platform);
+        openMainWindow(platform());
         QObject::connect(form_->StatusBar1, &QStatusBar::messageChanged, form_.get(),
             [this](const QString &text) { statuses_ << text; });
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
 
     QString url(const QString &path) const { return server_.url(path).toString(); }
@@ -100,9 +93,6 @@ public:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_;
-    FakeProgram fakes_;
-    std::unique_ptr<TForm1> form_;
     QStringList statuses_;
 };
 

@@ -7,8 +7,7 @@
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
+#include "ProgramWindowsEndToEnd.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "fakes/StatusTexts.h"
@@ -40,32 +39,26 @@ QByteArray articlePage(quint16 port)
         .toUtf8();
 }
 
-class PageZoomEndToEnd : public testing::Test {
+class PageZoomEndToEnd : public ProgramWindowsEndToEnd {
 protected:
     void SetUp() override
     {
         server_.setPage(QStringLiteral("/artikel"), articlePage(server_.port()));
         server_.setPage(QStringLiteral("/rahmen"), "<html><body>Rahmen</body></html>");
-        platform_ = realBrowserPlatform(fakes_, folder_.path());
+        platform_ = platform();
         platform_.settings = std::make_shared<SettingsFile>(settingsFile());
         openWindow();
     }
-
-    void TearDown() override { windows_.reset(); }
 
     std::filesystem::path settingsFile() const { return SettingsFile::in(config_.path().toStdString()); }
 
     // A new set of windows on the same settings, as after the program was started again.
     void openWindow()
     {
-        windows_.reset();
-        windows_ = std::make_unique<ProgramWindows>(platform_);
-        form().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        openWindows(platform_);
         QApplication::setActiveWindow(&form());
     }
 
-    TForm1 &form() const { return windows_->Form1(); }
     QWidget *view() const { return form().WebBrowser1View; }
     double zoom() const { return pageOf(view())->zoomFactor(); }
     // How wide the page's window is in CSS pixels: the engine's own sign of the zoom it shows.
@@ -104,11 +97,8 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
     QTemporaryDir config_;
-    FakeProgram fakes_;
     Platform platform_;
-    std::unique_ptr<ProgramWindows> windows_;
 };
 
 TEST_F(PageZoomEndToEnd, KeysInThePageZoomItAndTheSiteKeepsItsZoomAcrossRestartsUntilCtrl0)

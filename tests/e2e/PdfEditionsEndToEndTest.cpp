@@ -9,8 +9,7 @@
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
 #include "PrivateCups.h"
-#include "ProgramFolder.h"
-#include "RealBrowserPlatform.h"
+#include "ProgramWindowsEndToEnd.h"
 #include "TinyPdf.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
@@ -40,7 +39,7 @@ namespace {
 
 const QByteArray PdfText = "Lesarium PDF-Ausgabe";
 
-class PdfEditionsEndToEnd : public testing::Test {
+class PdfEditionsEndToEnd : public ProgramWindowsEndToEnd {
 protected:
     void SetUp() override
     {
@@ -55,15 +54,11 @@ protected:
             { catalogueLine("Testland", "Nord", "Tagesblatt", url("/ausgabe.pdf").toString().toStdString()) });
         fakes_.clock->date = QDate(2026, 12, 17);
 
-        windows_ = std::make_unique<ProgramWindows>(realBrowserPlatform(fakes_, folder_.path()));
+        openWindows(platform());
         QObject::connect(form().StatusBar1, &QStatusBar::messageChanged, &form(),
             [this](const QString &status) { statuses_ << status; });
-        form().show();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
     }
 
-    TForm1 &form() const { return windows_->Form1(); }
     QUrl url(const QString &path) const { return server_.url(path); }
 
     void show(const QString &path)
@@ -101,9 +96,6 @@ protected:
     }
 
     LocalHttpServer server_;
-    ProgramFolder folder_ { { "LRhlp1.exe", "LRhlp2.exe" } };
-    FakeProgram fakes_;
-    std::unique_ptr<ProgramWindows> windows_;
     QStringList statuses_;
 };
 
