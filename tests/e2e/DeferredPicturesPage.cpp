@@ -3,9 +3,8 @@
 
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
+#include "PngPicture.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,17 +13,6 @@
 #include <QVariant>
 
 namespace {
-
-QByteArray png(int width)
-{
-    QImage picture(width, 8, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 const char pageTemplate[] = R"(<!DOCTYPE html><html><head><title>%1</title></head><body>
 <h1>%1</h1><img id="p0" src="/p0.png">
@@ -61,14 +49,14 @@ QStringList serveDeferredPicturesPage(LocalHttpServer &server, const QString &pa
     QStringList pictures;
     for (int index = 0; index <= 7; ++index) {
         LocalHttpServer::Resource picture;
-        picture.body = png(10 + index);
+        picture.body = pngPicture(10 + index, 8, Qt::blue);
         picture.contentType = "image/png";
         const QString picturePath = QStringLiteral("/p%1.png").arg(index);
         server.setResource(picturePath, picture);
         pictures << picturePath;
     }
     LocalHttpServer::Resource placeholder;
-    placeholder.body = png(1);
+    placeholder.body = pngPicture(1, 8, Qt::blue);
     placeholder.contentType = "image/png";
     server.setResource(QStringLiteral("/placeholder.png"), placeholder);
     return pictures;

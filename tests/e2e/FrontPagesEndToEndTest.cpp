@@ -7,6 +7,7 @@
 
 #include "DeferredPicturesPage.h"
 #include "EventWait.h"
+#include "FolderNames.h"
 #include "LocalHttpServer.h"
 #include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
@@ -46,16 +47,6 @@ namespace {
 // Short limits, yet long enough for an engine starting on a busy machine: an answer within 10 s, the page
 // within 20 s.
 const HiddenPage::Limits TestLimits { 10000, 20000, 3000 };
-
-QStringList namesIn(const std::filesystem::path &folder)
-{
-    QStringList names;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error))
-        names << QString::fromStdString(entry.path().filename().string());
-    names.sort();
-    return names;
-}
 
 // Every path below the folder, in order.
 std::vector<std::filesystem::path> pathsUnder(const std::filesystem::path &folder)

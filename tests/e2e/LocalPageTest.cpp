@@ -6,12 +6,11 @@
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
+#include "PngPicture.h"
 #include "platform/qt/WebEngineBrowser.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -103,13 +102,7 @@ TEST_F(LocalPageTest, ScriptsReadNoNeighbouringFileAndSendNothingOut)
 
 TEST_F(LocalPageTest, OwnPicturesAndStyleSheetsInTheFolderStillShow)
 {
-    QImage picture(4, 3, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    writeFile(folder_.filePath("seite_dateien/bild.png"), png);
+    writeFile(folder_.filePath("seite_dateien/bild.png"), pngPicture(4, 3, Qt::red));
     writeFile(folder_.filePath("seite_dateien/stil.css"), "body { background-color: rgb(0, 128, 0); }");
 
     showLocalPage("seite.htm",

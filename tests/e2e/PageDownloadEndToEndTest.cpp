@@ -4,10 +4,12 @@
 // waits, showing the folder path in front of the proposed name, and cancelling saves nothing.
 
 #include "EventWait.h"
+#include "FolderNames.h"
 #include "LocalHttpServer.h"
 #include "MainWindowEndToEnd.h"
 #include "ModalWatchdog.h"
 #include "PageAccess.h"
+#include "PngPicture.h"
 #include "app/TForm1.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/CommandStates.h"
@@ -17,11 +19,9 @@
 #include "platform/qt/GermanTranslations.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,27 +39,6 @@ namespace {
 // The folder of the tree path Testland / Nord / Tagesblatt.
 const char *const PageFolderName = "Testland-Nord-Tagesblatt";
 
-QByteArray pictureBytes()
-{
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-QStringList namesIn(const std::filesystem::path &folder)
-{
-    QStringList names;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error))
-        names << QString::fromStdString(entry.path().filename().string());
-    names.sort();
-    return names;
-}
-
 class PageDownloadEndToEnd : public MainWindowEndToEnd {
 protected:
     void SetUp() override
@@ -70,7 +49,7 @@ protected:
             "<img src='/bild.png'><p><a id='next' href='/second'>weiter</a></p></body></html>");
         server_.setPage("/second", "<html><head><title>Zweite Seite</title></head><body>Zweiter Inhalt</body></html>");
         LocalHttpServer::Resource picture;
-        picture.body = pictureBytes();
+        picture.body = pngPicture(8, 8, Qt::red);
         picture.contentType = "image/png";
         server_.setResource("/bild.png", picture);
         folder_.writeCatalogue(
