@@ -7,13 +7,12 @@
 #include "catalogue/widgets/CatalogueTree.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FileText.h"
 
 #include <QLabel>
 #include <QTreeWidget>
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
@@ -41,12 +40,6 @@ std::string garbage(std::size_t size, bool withEndMarks)
         while (!withEndMarks && at == '\x1a');
     }
     return bytes;
-}
-
-std::string bytesOf(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 QByteArray rawText(const QTreeWidgetItem *node)
@@ -80,7 +73,7 @@ TEST_P(HostileCatalogue, StartsWithWhatTheFileHoldsAndKeepsTheFiles)
         CatalogueFile::write(program.file("LesarDB.lrx"),
             { catalogueLine("Deutschland", "Berlin", "Tagesspiegel", "https://t.example/") });
     program.writeFile(c.file, c.bytes);
-    const std::string goodBefore = bytesOf(program.file("LesarDB.lrx"));
+    const std::string goodBefore = fileText(program.file("LesarDB.lrx"));
 
     {
         TForm1 form(program.platform());
@@ -113,9 +106,9 @@ TEST_P(HostileCatalogue, StartsWithWhatTheFileHoldsAndKeepsTheFiles)
         EXPECT_EQ(program.dialogs->messages.size(), c.noDataMessage ? 1 : 0);
     }
 
-    EXPECT_TRUE(bytesOf(program.file(c.file)) == c.bytes) << "the hostile file was changed";
+    EXPECT_TRUE(fileText(program.file(c.file)) == c.bytes) << "the hostile file was changed";
     if (c.withGoodFullCatalogue) {
-        EXPECT_EQ(bytesOf(program.file("LesarDB.lrx")), goodBefore);
+        EXPECT_EQ(fileText(program.file("LesarDB.lrx")), goodBefore);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "catalogue/widgets/TForm2.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FileText.h"
 #include "fakes/ReadOnlyFolder.h"
 
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,12 +40,6 @@ const QString Saved = QStringLiteral("Neue persönliche Zeitungsdatei erzeugt...
 const QString Overwrite = QStringLiteral("Alte - schon vorhandene - persönliche Datei überschreiben?");
 const QString DeleteQuestion = QStringLiteral("Ihre persönliche Zeitungsauswahl löschen?!");
 
-std::string bytesOf(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Every entry below the folder: its kind, mode and, for a file, its bytes.
 std::map<std::string, std::string> snapshot(const std::filesystem::path &folder)
 {
@@ -54,7 +48,7 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path &folder)
         const auto mode = static_cast<unsigned>(entry.symlink_status().permissions());
         std::string state = std::to_string(mode) + (entry.is_directory() ? " folder" : " file ");
         if (entry.is_regular_file())
-            state += bytesOf(entry.path());
+            state += fileText(entry.path());
         entries[std::filesystem::relative(entry.path(), folder).string()] = state;
     }
     return entries;
@@ -305,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, WritingCommands,
             { DeleteQuestion }, false },
         // The flag that cannot be written leaves the question open until the box is unticked.
         FolderCase { "ExitQuestionTicked", noPreparation, exitAfterShowing,
-            [](const std::filesystem::path &folder) { return bytesOf(folder / "Lesar.lr1") == "X"; }, {}, {}, true,
+            [](const std::filesystem::path &folder) { return fileText(folder / "Lesar.lr1") == "X"; }, {}, {}, true,
             { QStringLiteral("ticked: open"), QStringLiteral("unticked: closed") } }),
     [](const testing::TestParamInfo<FolderCase> &info) { return std::string(info.param.name); });
 

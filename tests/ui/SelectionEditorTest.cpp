@@ -9,6 +9,7 @@
 #include "fakes/CatalogueLines.h"
 #include "fakes/FailingStream.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FileText.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -19,9 +20,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -46,12 +45,6 @@ const QString Overwrite = QStringLiteral("Alte - schon vorhandene - persönliche
 const QString Saved = QStringLiteral("Neue persönliche Zeitungsdatei erzeugt...");
 const QString DeleteQuestion = QStringLiteral("Ihre persönliche Zeitungsauswahl löschen?!");
 const QString NoNewspaper = QStringLiteral("Keine Zeitung ausgewählt...");
-
-std::string bytesOf(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 enum class Do { Open, OpenFromMenu, Tick, Untick, Invert, Clear, Save, Delete, Close, FillDisk, WritePersonal };
 
@@ -94,7 +87,7 @@ protected:
         if (personal)
             CatalogueFile::write(program.file("LesapDB.lrx"), *personal);
         existedBefore = std::filesystem::exists(program.file("LesapDB.lrx"));
-        before = bytesOf(program.file("LesapDB.lrx"));
+        before = fileText(program.file("LesapDB.lrx"));
         windows.emplace(program.platform());
         windows->Form1().show();
         // A chosen country in the path panel shows whether the catalogue was loaded again.
@@ -196,7 +189,7 @@ TEST_P(SelectionEditorCases, WritesAndReloads)
     const std::filesystem::path personal = program.file("LesapDB.lrx");
     if (c.untouched) {
         EXPECT_EQ(std::filesystem::exists(personal), existedBefore);
-        EXPECT_EQ(bytesOf(personal), before);
+        EXPECT_EQ(fileText(personal), before);
     }
     if (c.written) {
         EXPECT_EQ(CatalogueFile::read(personal), *c.written);

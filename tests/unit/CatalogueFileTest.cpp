@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueRecord.h"
 #include "fakes/FailingStream.h"
+#include "fakes/FileText.h"
 #include "platform/InOutError.h"
 
 #include <QTemporaryDir>
@@ -49,12 +50,6 @@ protected:
         const std::filesystem::path path = file("LesarDB.lrx");
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
-    }
-
-    std::string bytesOf(const std::filesystem::path &path) const
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     QTemporaryDir dir_;
@@ -135,14 +130,14 @@ TEST_F(CatalogueFileTest, WrittenLinesReadBackUnchanged)
     const std::filesystem::path path = file("LesapDB.lrx");
     CatalogueFile::write(path, lines);
     EXPECT_EQ(CatalogueFile::read(path), lines);
-    EXPECT_EQ(bytesOf(path).substr(0, 2), scrambled("De"));
+    EXPECT_EQ(fileText(path).substr(0, 2), scrambled("De"));
 }
 
 TEST_F(CatalogueFileTest, WriterCutsLinesTo255)
 {
     const std::filesystem::path path = file("LesapDB.lrx");
     CatalogueFile::write(path, { Line300 });
-    EXPECT_EQ(bytesOf(path), scrambled(Line300.substr(0, 255)) + CrLf);
+    EXPECT_EQ(fileText(path), scrambled(Line300.substr(0, 255)) + CrLf);
 }
 
 TEST(CatalogueKey, NoTextByteScramblesToALineEndOrTheEndMark)
@@ -212,11 +207,11 @@ TEST_F(CatalogueFileTest, FailedWriteLeavesTheEarlierFile)
 {
     const std::filesystem::path path = file("LesapDB.lrx");
     CatalogueFile::write(path, { "first", "second" });
-    const std::string before = bytesOf(path);
+    const std::string before = fileText(path);
     // The new contents go to a file beside the old one first; make that impossible.
     std::filesystem::create_directory(file("LesapDB.lrx.tmp"));
     EXPECT_THROW(CatalogueFile::write(path, { "replacement" }), InOutError);
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(fileText(path), before);
     EXPECT_THROW(CatalogueFile::write(file("no-such-folder") / "LesapDB.lrx", { "x" }), InOutError);
 }
 
@@ -238,7 +233,7 @@ TEST_P(CatalogueFileWriteFailure, LeavesTheEarlierFileExactly)
 {
     const std::filesystem::path path = file("LesapDB.lrx");
     CatalogueFile::write(path, { "first", "second" });
-    const std::string before = bytesOf(path);
+    const std::string before = fileText(path);
     std::vector<std::filesystem::path> opened;
     const auto fullDisk = [&](const std::filesystem::path &target) {
         opened.push_back(target);
@@ -247,7 +242,7 @@ TEST_P(CatalogueFileWriteFailure, LeavesTheEarlierFileExactly)
 
     EXPECT_THROW(CatalogueFile::write(path, { Line300, Line75, "third" }, fullDisk), InOutError);
 
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(fileText(path), before);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].parent_path(), path.parent_path());
     EXPECT_NE(opened[0], path);
