@@ -134,8 +134,9 @@ TEST_F(PdfEditionsEndToEnd, APdfIsShownAsThePageOnScreenWithTheStatusAndToolsOfA
     }
 }
 
-// Search on the page finds the PDF's words; the link list runs on the viewer's document and ends with no
-// entries instead of waiting for an answer that never comes.
+// Search on the page finds the PDF's word as often as the file holds it, also when asked for while the viewer
+// still reads the file; the link list runs on the viewer's document and ends with no entries instead of waiting
+// for an answer that never comes.
 TEST_F(PdfEditionsEndToEnd, SearchAndListsEndOnAPdf)
 {
     show("/ausgabe.pdf");
@@ -146,18 +147,23 @@ TEST_F(PdfEditionsEndToEnd, SearchAndListsEndOnAPdf)
     dialog->findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("Lesarium"));
     auto *findNext = dialog->findChild<QPushButton *>(QStringLiteral("FindNext"));
     auto *result = dialog->findChild<QLabel *>(QStringLiteral("FindResult"));
-    // Until the viewer has read the file, a search finds nothing; it answers all the same.
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            result->clear();
-            QTest::mouseClick(findNext, Qt::LeftButton);
-            if (!waitUntil([&] { return !result->text().isEmpty(); }, 5000))
-                return true;
-            return result->text().startsWith(QStringLiteral("Treffer 1 von "));
-        },
-        15000));
-    // The viewer has counted the word once or, now and then, twice.
-    EXPECT_TRUE(result->text().startsWith(QStringLiteral("Treffer 1 von "))) << result->text().toStdString();
+    // Asked at once, the search waits until the viewer has read the file, then counts the word once; searched
+    // on, it finds the one match again. A reload is a new file to be read.
+    const auto search = [&] {
+        result->clear();
+        QTest::mouseClick(findNext, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([result] {
+            return result->text().startsWith(QStringLiteral("Treffer"))
+                || result->text() == QStringLiteral("Der Suchbegriff wurde nicht gefunden.");
+        }));
+        return result->text();
+    };
+    EXPECT_EQ(search(), QStringLiteral("Treffer 1 von 1"));
+    EXPECT_EQ(search(), QStringLiteral("Treffer 1 von 1"));
+    statuses_.clear();
+    form().SpeedButton2->click();
+    ASSERT_TRUE(waitUntil([&] { return !statuses_.isEmpty() && statuses_.last() == StatusComplete; }));
+    EXPECT_EQ(search(), QStringLiteral("Treffer 1 von 1"));
     dialog->close();
 
     const QStringList nothingFound { QStringLiteral("Keine verwertbaren Links auf der aktuellen Seite..."),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageFindDialog.h"
 
+#include "PdfReadWait.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +29,7 @@ template <typename Control> Control *named(Control *control, const char *name, c
 PageFindDialog::PageFindDialog(QWebEnginePage *page, QWidget *parent)
     : QDialog(parent)
     , page_(page)
+    , readWait_(new PdfReadWait(page, this))
 {
     setObjectName(QStringLiteral("FindDialog"));
     // Its own caption, apart from the find dialog of the offline search.
@@ -96,7 +99,17 @@ void PageFindDialog::present()
     text_->selectAll();
 }
 
+// A PDF is searched once the viewer has read it; the search then takes the dialog's text and options as they
+// stand.
 void PageFindDialog::findNext()
+{
+    if (text_->text().isEmpty())
+        return;
+    readWait_->whenReadable(
+        [this] { search(); }, [this] { result_->setText(QStringLiteral("Die PDF-Ausgabe wird noch gelesen ...")); });
+}
+
+void PageFindDialog::search()
 {
     const QString text = text_->text();
     if (text.isEmpty())
@@ -122,7 +135,7 @@ void PageFindDialog::showResult(const QWebEngineFindTextResult &result)
 {
     if (result.numberOfMatches() == 0) {
         result_->setText(QStringLiteral("Der Suchbegriff wurde nicht gefunden."));
-        // The engine would answer the same text from this search again; a PDF still being read finds it afresh.
+        // The engine would answer the same text from this search again, also once the page has changed.
         endSearch();
         return;
     }
@@ -137,6 +150,7 @@ void PageFindDialog::endSearch()
 
 void PageFindDialog::hideEvent(QHideEvent *event)
 {
+    readWait_->cancel();
     endSearch();
     result_->clear();
     QDialog::hideEvent(event);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's own find dialog: a modeless German dialog that searches the page it belongs to, with
-// match case and direction, and tells how many matches there are.
+// match case and direction, and tells how many matches there are. A PDF it searches once the viewer has read it.
 
 #include <QDialog>
 #include <QWebEnginePage>
 
+class PdfReadWait;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -27,10 +28,12 @@ protected:
 private:
     void buildControls();
     void findNext();
+    void search();
     void showResult(const QWebEngineFindTextResult &result);
     void endSearch();
 
     QWebEnginePage *page_;
+    PdfReadWait *readWait_;
     QLineEdit *text_ = nullptr;
     QCheckBox *matchCase_ = nullptr;
     QRadioButton *up_ = nullptr;
