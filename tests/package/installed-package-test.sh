@@ -127,7 +127,7 @@ compgen -G "$data/offline/Testland-Nord-TagesblattNord/*.htm*" >/dev/null || fai
 [[ $(stat -c %U "$data/Lesar.lr1") == "$user" ]] || fail "the flag file belongs to someone else"
 dpkg --verify lesarium || fail "the installed package changed"
 written=$(find /usr -xdev -newer "$work/installed" \( -user "$user" -o -path '/usr/lib/lesarium*' \
-    -o -path '/usr/share/*/lesarium*' \) -print)
+    -o -path '/usr/share/lesarium*' -o -path '/usr/share/*/lesarium*' \) -print)
 [[ -z $written ]] || fail "written under /usr: $written"
 
 # --- Every file the program loaded comes from the package or what it depends on -----------------------------
@@ -155,7 +155,7 @@ say "$(sort -u "$work/loaded.txt" | wc -l) loaded files, all from the package's 
 
 # --- Removed, the user's files stay ------------------------------------------------------------------------
 flock /tmp/apt.lock apt-get remove -y -q lesarium >/dev/null 2>&1 || fail "apt remove"
-[[ ! -e /usr/bin/lesarium && ! -e /usr/lib/lesarium ]] || fail "apt remove left the program"
+[[ ! -e /usr/bin/lesarium && ! -e /usr/lib/lesarium && ! -e /usr/share/lesarium ]] || fail "apt remove left the program"
 [[ -s $data/LesapDB.lrx && -e $data/Lesar.lr1 ]] && compgen -G "$data/offline/*/*.htm*" >/dev/null \
     || fail "apt remove took the user's files"
 say "passed in $(($(date +%s) - started)) seconds"
