@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package end to end, run as root on an X display (DISPLAY set):
-#   checks the package that scripts/package.sh built with lintian and appstreamcli, installs it with apt, and lets an
-#   ordinary user start /usr/bin/lesarium, driven over a private accessibility bus: show a served page from a
-#   personal catalogue, save it, save a personal selection, end through the exit question with its box ticked.
+#   checks the package that scripts/package.sh built with lintian (no warning, every binary hardened) and
+#   appstreamcli, installs it with apt, and lets an ordinary user start /usr/bin/lesarium, driven over a private
+#   accessibility bus: show a served page from a personal catalogue, save it, save a personal selection, end
+#   through the exit question with its box ticked.
 # Then: the user's files are in ~/.local/share/lesarium, the package is unchanged (dpkg --verify), nothing was
 # written under /usr, the engine ran with its sandbox, every file the program and its engine processes mapped
 # belongs to the package or its dependency closure, and apt remove leaves the user's files.
@@ -41,9 +42,11 @@ trap cleanup EXIT
 # --- The package and its checks -------------------------------------------------------------------------------
 deb=$3
 [[ -f $deb ]] || fail "no package at $deb"
-lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 \
-    || { cat "$work/lintian.txt"; fail "lintian reports errors"; }
+# A warning fails as an error does, and so does a binary built without Debian's hardening (its tags are infos).
+lintian --fail-on error,warning --display-info --pedantic "$deb" >"$work/lintian.txt" 2>&1 \
+    || { cat "$work/lintian.txt"; fail "lintian reports errors or warnings"; }
 sed 's/^/  /' "$work/lintian.txt"
+! grep '^.: lesarium: hardening-' "$work/lintian.txt" || fail "lintian finds binaries built without hardening"
 dpkg-deb -x "$deb" "$work/unpacked"
 appstreamcli validate --no-net "$work/unpacked/usr/share/metainfo/de.lesarium.lesarium.metainfo.xml" \
     || fail "appstreamcli rejects the metainfo"
