@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package end to end, run as root on an X display (DISPLAY set):
-#   checks the package that scripts/package.sh built with lintian (no warning, every binary hardened) and
-#   appstreamcli, installs it with apt, and lets an ordinary user start /usr/bin/lesarium, driven over a private
-#   accessibility bus: show a served page from a personal catalogue, save it, save a personal selection, end
-#   through the exit question with its box ticked.
+#   checks the package that scripts/package.sh built with lintian and readelf (no warning, every binary hardened)
+#   and appstreamcli, installs it with apt, and lets an ordinary user start /usr/bin/lesarium, driven over a
+#   private accessibility bus: show a served page from a personal catalogue, save it, save a personal selection,
+#   end through the exit question with its box ticked.
 # Then: the user's files are in ~/.local/share/lesarium, the package is unchanged (dpkg --verify), nothing was
 # written under /usr, the engine ran with its sandbox, every file the program and its engine processes mapped
 # belongs to the package or its dependency closure, and apt remove leaves the user's files.
@@ -48,6 +48,15 @@ lintian --fail-on error,warning --display-info --pedantic "$deb" >"$work/lintian
 sed 's/^/  /' "$work/lintian.txt"
 ! grep '^.: lesarium: hardening-' "$work/lintian.txt" || fail "lintian finds binaries built without hardening"
 dpkg-deb -x "$deb" "$work/unpacked"
+# Lintian does not look for the stack protector: every binary of the package calls its check.
+binaries=0
+for binary in "$work"/unpacked/usr/lib/lesarium/*; do
+    [[ -f $binary && ! -L $binary && $(head -c 4 "$binary") == $'\x7fELF' ]] || continue
+    binaries=$((binaries + 1))
+    symbols=$(readelf -W --dyn-syms "$binary")
+    grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "built without the stack protector: ${binary#"$work/unpacked"}"
+done
+[[ $binaries -gt 0 ]] || fail "no binaries in /usr/lib/lesarium"
 appstreamcli validate --no-net "$work/unpacked/usr/share/metainfo/de.lesarium.lesarium.metainfo.xml" \
     || fail "appstreamcli rejects the metainfo"
 desktop-file-validate "$work/unpacked/usr/share/applications/lesarium.desktop" \
