@@ -189,4 +189,33 @@ TEST_F(FrontPagesTest, TheLimitsReachThePagesAndNameTheirOutcomes)
         QStringLiteral("Titelseiten gespeichert: 0 von 1\n\rAbendblatt: nicht vollständig innerhalb von 5 s"));
 }
 
+// A run whose papers end every other way: the pages get the limits, and the summary names each paper's outcome
+// in the tree's order, with the limit it ran out of.
+TEST_F(FrontPagesTest, EachWayAPaperEndsIsNamedInTheSummary)
+{
+    open();
+    form->frontPagesSave().setLimits({ 2000, 5000, 300 });
+    choose({ "Land", "Sued" });
+    pages().outcomes = { { "http://c.test/", Outcome::Saved }, { "http://d.test/", Outcome::NoAnswer },
+        { "http://e.test/", Outcome::Refused } };
+
+    run();
+
+    // The paper with no outcome of its own waits, with the limits it was given.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages().addresses.size() == 4 && pages().alive.size() == 1; }));
+    FakeHiddenPage *waiting = pages().alive[0];
+    EXPECT_EQ(waiting->address, QStringLiteral("http://f.test/"));
+    EXPECT_EQ(waiting->limits.answerMs, 2000);
+    EXPECT_EQ(waiting->limits.completeMs, 5000);
+    EXPECT_EQ(waiting->limits.settleCapMs, 300);
+    waiting->end(Outcome::NotFound);
+    ASSERT_TRUE(waitForSummary());
+    EXPECT_EQ(program.dialogs->messages.last(),
+        QStringLiteral("Titelseiten gespeichert: 1 von 4\n\rBergbote: gespeichert\n\rSeeblatt: vom Server abgelehnt"
+                       "\n\rTalkurier: keine Antwort innerhalb von 2 s\n\rWaldzeitung: nicht gefunden"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(store() / "Land-Sued-Bergbote" / "Bergbote20080314.htm"));
+    for (const char *paper : { "Land-Sued-Seeblatt", "Land-Sued-Talkurier", "Land-Sued-Waldzeitung" })
+        EXPECT_TRUE(std::filesystem::is_empty(store() / paper)) << paper;
+}
+
 } // namespace
