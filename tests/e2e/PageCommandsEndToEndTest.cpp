@@ -3,7 +3,6 @@
 // server: the find dialog finds the page's words, printing gives the default printer a PDF with the page's text,
 // and the copy puts the picture of the browser's area on the system's clipboard.
 
-#include "CupsPdfOutput.h"
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "MainWindowEndToEnd.h"
@@ -226,7 +225,6 @@ TEST_F(PrintingEndToEnd, TheDefaultPrinterGetsThePagesTextWithoutADialog)
 {
     ASSERT_TRUE(cups_.setDefaultPaper(QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm")));
     QSignalSpy finished(browser_, &WebEngineBrowser::printFinished);
-    const CupsPdfOutput cupsPdf;
 
     const QStringList windows = printAndWatchWindows(finished);
 
@@ -245,12 +243,11 @@ TEST_F(PrintingEndToEnd, TheDefaultPrinterGetsThePagesTextWithoutADialog)
     EXPECT_TRUE(sent.contains(QStringLiteral("Übermorgen größer."))) << sent.toStdString();
 
     ASSERT_TRUE(cups_.waitForJobsDone(60000));
-    const QStringList output = cupsPdf.newFiles();
-    ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cupsPdf.folder().toStdString();
+    const QStringList output = cups_.printedFiles();
+    ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cups_.printedFolder().toStdString();
     const QString printed = output.first();
     const QString fonts = QString::fromUtf8(runTool(QStringLiteral("pdffonts"), { printed }));
     const QString pictures = QString::fromUtf8(runTool(QStringLiteral("pdfimages"), { "-list", printed }));
-    QFile::remove(printed);
     EXPECT_GE(fonts.split(u'\n', Qt::SkipEmptyParts).size(), 3)
         << "no font on the printed page: " << fonts.toStdString();
     EXPECT_EQ(pictures.split(u'\n', Qt::SkipEmptyParts).size(), 2)

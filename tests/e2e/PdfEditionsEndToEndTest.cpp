@@ -4,7 +4,6 @@
 // print sends the file itself. With the PDF left to the page commands as for any page, the download saved an
 // HTML file and the printer got an empty page.
 
-#include "CupsPdfOutput.h"
 #include "EventWait.h"
 #include "LocalHttpServer.h"
 #include "PageAccess.h"
@@ -219,7 +218,6 @@ TEST_F(PdfEditionsEndToEnd, PrintSendsThePdfItselfToThePrinter)
 {
     PrivateCups cups(PrivateCups::Printers::CupsPdf);
     ASSERT_TRUE(cups.error().isEmpty()) << cups.error().toStdString();
-    const CupsPdfOutput cupsPdf;
     show("/ausgabe.pdf");
     settle(300);
 
@@ -230,9 +228,8 @@ TEST_F(PdfEditionsEndToEnd, PrintSendsThePdfItselfToThePrinter)
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     EXPECT_EQ(sent.readAll(), tinyPdf(PdfText));
     ASSERT_TRUE(cups.waitForJobsDone(60000));
-    const QStringList output = cupsPdf.newFiles();
-    ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cupsPdf.folder().toStdString();
-    QFile::remove(output.first());
+    const QStringList output = cups.printedFiles();
+    ASSERT_EQ(output.size(), 1) << "cups-pdf wrote no file into " << cups.printedFolder().toStdString();
     EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
     EXPECT_EQ(form().navigation().history.PendingMove, PageHistory::Move::None);
 }

@@ -3,12 +3,13 @@
 
 #include "EventWait.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <pwd.h>
+#include <cups/cups.h>
 #include <unistd.h>
 
 namespace {
@@ -29,21 +30,36 @@ PrivateCups::PrivateCups(Printers printers)
     }
     if (!start())
         return;
-    if (printers == Printers::CupsPdf
-        && !(run(QStringLiteral("lpadmin"),
-                 { "-p", PrinterName, "-v", "cups-pdf:/", "-E", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd" })
-            && run(QStringLiteral("lpadmin"), { "-d", PrinterName })))
+    if (printers == Printers::CupsPdf && !addCupsPdfPrinter())
         error_ = QStringLiteral("the cups-pdf printer could not be set up");
 }
 
 PrivateCups::~PrivateCups()
 {
-    if (cupsd_.state() == QProcess::NotRunning)
-        return;
-    cupsd_.terminate();
-    if (!cupsd_.waitForFinished(5000))
-        cupsd_.kill();
-    cupsd_.waitForFinished(2000);
+    if (cupsd_.state() != QProcess::NotRunning) {
+        cupsd_.terminate();
+        if (!cupsd_.waitForFinished(5000))
+            cupsd_.kill();
+        cupsd_.waitForFinished(2000);
+    }
+    if (!cupsPdfConfig_.isEmpty())
+        QFile::remove(cupsPdfConfig_);
+}
+
+// cups-pdf reads the settings of the instance named in the device address from /etc/cups/cups-pdf-NAME.conf;
+// the instance writes into the temporary folder.
+bool PrivateCups::addCupsPdfPrinter()
+{
+    const QString instance = QStringLiteral("lesarium-test-%1").arg(QCoreApplication::applicationPid());
+    const QString config = QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(instance);
+    if (!QDir(printedFolder()).mkpath(QStringLiteral("."))
+        || !writeFile(config, QStringLiteral("Out %1\n").arg(printedFolder())))
+        return false;
+    cupsPdfConfig_ = config;
+    return run(QStringLiteral("lpadmin"),
+               { "-p", PrinterName, "-v", QStringLiteral("cups-pdf:/%1").arg(instance), "-E", "-m",
+                   "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd" })
+        && run(QStringLiteral("lpadmin"), { "-d", PrinterName });
 }
 
 bool PrivateCups::start()
@@ -72,6 +88,7 @@ bool PrivateCups::start()
         return false;
     }
     qputenv("CUPS_SERVER", socket.toUtf8());
+    cupsSetServer(nullptr); // libcups keeps the server it first used; the next calls read CUPS_SERVER again
     cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
     cupsd_.start(
         cupsd, { "-f", "-c", root + QStringLiteral("/cupsd.conf"), "-s", root + QStringLiteral("/cups-files.conf") });
@@ -129,8 +146,16 @@ bool PrivateCups::waitForJobsDone(int timeoutMs) const
         timeoutMs);
 }
 
-QString PrivateCups::cupsPdfFolder()
+QString PrivateCups::printedFolder() const
 {
-    const passwd *user = getpwuid(geteuid());
-    return QString::fromLocal8Bit(user ? user->pw_dir : "/root") + QStringLiteral("/PDF");
+    return folder_.path() + QStringLiteral("/printed");
+}
+
+QStringList PrivateCups::printedFiles() const
+{
+    const QDir folder(printedFolder());
+    QStringList files;
+    for (const QString &name : folder.entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name))
+        files << folder.filePath(name);
+    return files;
 }

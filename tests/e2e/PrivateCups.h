@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A CUPS scheduler of the test's own on a socket in a temporary folder, reached through CUPS_SERVER, so that
-// a test decides what printers there are. With a printer, Debian's cups-pdf printer is the default: it writes
-// each job as a PDF file into the job owner's ~/PDF, and the scheduler keeps every job's document.
+// a test decides what printers there are. With a printer, Debian's cups-pdf printer is the default, an instance
+// of its own that writes each job as a PDF file into the temporary folder (never into a user's ~/PDF, which
+// other runs and the user's own prints share); the scheduler keeps every job's document.
 // Runs as root only (the scheduler runs the cups-pdf backend as root).
 
 #include <QProcess>
@@ -30,14 +31,17 @@ public:
     QStringList spooledDocuments() const;
     // Waits until every job has left the printer; true when none is left.
     bool waitForJobsDone(int timeoutMs) const;
-    // The folder cups-pdf writes into for the user running the test.
-    static QString cupsPdfFolder();
+    // The PDF files the cups-pdf printer has written, each with its path, in the order of their names.
+    QStringList printedFiles() const;
+    QString printedFolder() const;
 
 private:
     bool start();
+    bool addCupsPdfPrinter();
     bool run(const QString &program, const QStringList &arguments, QString *output = nullptr) const;
 
     QTemporaryDir folder_;
     QProcess cupsd_;
     QString error_;
+    QString cupsPdfConfig_; // the instance's settings, which cups-pdf reads from its system folder only
 };
