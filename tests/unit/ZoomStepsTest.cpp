@@ -29,12 +29,36 @@ TEST(ZoomSteps, OneLevelUpOrDownStoppingAtTheEnds)
         { "smallest stays", 0.25, 0.33, 0.25 },
         { "between levels goes to the neighbours", 1.3, 1.5, 1.25 },
         { "the engine's rounding still counts as the level", 1.0999999, 1.25, 1 },
+        { "rounded just above a level, down goes below it", 1.1000001, 1.25, 1 },
+        { "rounded just above the own size", 1.0004, 1.1, 0.9 },
+        { "rounded just below the smallest", 0.2499999, 0.33, 0.25 },
+        { "rounded just above the largest", 5.0000001, 5, 4 },
         { "below the smallest", 0.1, 0.25, 0.25 },
         { "above the largest", 9, 5, 5 },
     };
     for (const auto &row : rows) {
         EXPECT_DOUBLE_EQ(ZoomSteps::larger(row.zoom), row.larger) << row.name;
         EXPECT_DOUBLE_EQ(ZoomSteps::smaller(row.zoom), row.smaller) << row.name;
+    }
+}
+
+// Each command from the own size reaches the next level, and one more at either end stays there.
+TEST(ZoomSteps, RepeatedStepsFromTheOwnSizeVisitEveryLevelInTurn)
+{
+    const struct {
+        const char *name;
+        double (*step)(double);
+        std::vector<double> visited;
+    } rows[] = {
+        { "larger", &ZoomSteps::larger, { 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5, 5 } },
+        { "smaller", &ZoomSteps::smaller, { 0.9, 0.8, 0.75, 0.67, 0.5, 0.33, 0.25, 0.25 } },
+    };
+    for (const auto &row : rows) {
+        std::vector<double> visited;
+        double zoom = 1;
+        for (std::size_t step = 0; step < row.visited.size(); ++step)
+            visited.push_back(zoom = row.step(zoom));
+        EXPECT_EQ(visited, row.visited) << row.name;
     }
 }
 
