@@ -45,20 +45,36 @@ void play(PageHistory &history, const QString &event)
         FAIL() << "unknown event " << event.toStdString();
 }
 
+PageHistory played(const char *events)
+{
+    PageHistory history;
+    for (const QString &event : QString::fromLatin1(events).split(u' ', Qt::SkipEmptyParts))
+        play(history, event);
+    return history;
+}
+
 class PageHistoryRules : public testing::TestWithParam<HistoryCase> { };
 
 TEST_P(PageHistoryRules, FollowTheEvents)
 {
     const HistoryCase &c = GetParam();
-    PageHistory history;
-    for (const QString &event : QString::fromLatin1(c.events).split(u' ', Qt::SkipEmptyParts))
-        play(history, event);
+    const PageHistory history = played(c.events);
 
     EXPECT_EQ(history.HistoryCount, c.count);
     EXPECT_EQ(history.HistoryPosition, c.position);
     EXPECT_EQ(history.PendingMove, c.pending);
     EXPECT_EQ(history.canGoBack(), c.back);
     EXPECT_EQ(history.canGoForward(), c.forward);
+}
+
+// The browser is asked to move exactly when the move is offered, whatever the counters have drifted to.
+TEST_P(PageHistoryRules, AskTheBrowserOnlyForAnOfferedMove)
+{
+    const HistoryCase &c = GetParam();
+    PageHistory back = played(c.events);
+    PageHistory forward = back;
+    EXPECT_EQ(back.requestBack(), c.back);
+    EXPECT_EQ(forward.requestForward(), c.forward);
 }
 
 using M = PageHistory::Move;
