@@ -23,6 +23,8 @@ TEST(AddressRule, OnlyThreeSpellingsOfTheSchemeCount)
         { "file:///opt/lesarium/erde.jpg", false },
         { "/opt/lesarium/erde.jpg", false },
         { "http:/", false },
+        { "https:www.example.de", false },
+        { "httpx://www.example.de/", false },
         { "", false },
     };
     for (const auto &c : cases)
