@@ -200,6 +200,10 @@ TEST(CatalogueSource, ChecksCatchMalformedLines)
         { "ftp scheme", "Schweiz\tBern\tDer Bund\tftp://www.derbund.ch/", false },
         { "no host", "Schweiz\tBern\tDer Bund\thttps:///", false },
         { "empty group", "Schweiz\t\tDer Bund\thttps://www.derbund.ch/", false },
+        { "title of exactly 30", "Schweiz\tBern\tDer Bund: Nachrichten aus Bern\thttps://x.ch/", true },
+        { "address with a blank", "Schweiz\tBern\tDer Bund\thttps://www.derbund.ch/ heute", false },
+        { "address without a top-level domain", "Schweiz\tBern\tDer Bund\thttps://derbund/", false },
+        { "written with CR LF", "Schweiz\tBern\tDer Bund\thttps://www.derbund.ch/\r\n", true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +213,21 @@ TEST(CatalogueSource, ChecksCatchMalformedLines)
     }
     EXPECT_EQ(CatalogueSource::parse(QStringLiteral("Schweiz\tBern\thttps://www.derbund.ch/")).errors.size(), 1u);
     EXPECT_TRUE(CatalogueSource::parse(QStringLiteral("# comment\n\n")).entries.empty());
+}
+
+// Comments, empty lines and lines of blanks are skipped but counted, so every error names the line to mend.
+TEST(CatalogueSource, ErrorsAndEntriesNameTheirLineInTheFile)
+{
+    const CatalogueSource::ParseResult result
+        = CatalogueSource::parse(QStringLiteral("# Land\tGruppe\tTitel\tAdresse\r\n\r\n   \nSchweiz\tBern\tDer Bund\r\n"
+                                                "Schweiz\tBern\tDer Bund\thttps://www.derbund.ch/\r\n"
+                                                "Schweiz\tBern\tDer Bund\thttps://www.derbund.ch/\tmehr\n"));
+    EXPECT_EQ(result.errors,
+        (std::vector<std::string> {
+            "line 4: expected 4 tab-separated fields", "line 6: expected 4 tab-separated fields" }));
+    ASSERT_EQ(result.entries.size(), 1u);
+    EXPECT_EQ(result.entries[0].lineNumber, 5);
+    EXPECT_EQ(result.entries[0].address, QStringLiteral("https://www.derbund.ch/"));
 }
 
 TEST(CatalogueSource, LinesArePaddedToTheirColumns)
