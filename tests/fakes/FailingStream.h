@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stream for writing a real file that fails like a full disk once a number of bytes has gone through:
-// the file keeps what was written before the failure.
+// the file keeps what was written before the failure. It may also fail when it is closed, as a network
+// share reports a write it could not finish.
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +13,7 @@ namespace FailingStream {
 struct Cookie {
     std::FILE *file;
     std::size_t room;
+    bool closeFails;
 };
 
 inline ssize_t write(void *cookie, const char *data, std::size_t size)
@@ -33,13 +35,18 @@ inline int close(void *cookie)
 {
     auto *state = static_cast<Cookie *>(cookie);
     const int result = std::fclose(state->file);
+    const bool fails = state->closeFails;
     delete state;
+    if (fails) {
+        errno = EIO;
+        return -1;
+    }
     return result;
 }
 
 // Opens `path` for writing; after `room` bytes every write fails with ENOSPC. Unbuffered, a write call
-// itself fails; buffered, the failure shows when the buffer is flushed.
-inline std::FILE *open(const std::filesystem::path &path, std::size_t room, bool buffered)
+// itself fails; buffered, the failure shows when the buffer is flushed. With `closeFails` closing fails.
+inline std::FILE *open(const std::filesystem::path &path, std::size_t room, bool buffered, bool closeFails = false)
 {
     std::FILE *file = std::fopen(path.c_str(), "wb");
     if (!file)
@@ -47,7 +54,7 @@ inline std::FILE *open(const std::filesystem::path &path, std::size_t room, bool
     cookie_io_functions_t functions {};
     functions.write = &FailingStream::write;
     functions.close = &FailingStream::close;
-    auto *cookie = new Cookie { file, room };
+    auto *cookie = new Cookie { file, room, closeFails };
     std::FILE *stream = fopencookie(cookie, "w", functions);
     if (!stream) {
         close(cookie);

@@ -219,6 +219,7 @@ struct WriteFailure {
     const char *name;
     std::size_t room; // bytes the disk takes before it is full
     bool buffered;
+    bool closeFails = false;
 };
 
 void PrintTo(const WriteFailure &row, std::ostream *out)
@@ -237,7 +238,7 @@ TEST_P(CatalogueFileWriteFailure, LeavesTheEarlierFileExactly)
     std::vector<std::filesystem::path> opened;
     const auto fullDisk = [&](const std::filesystem::path &target) {
         opened.push_back(target);
-        return FailingStream::open(target, GetParam().room, GetParam().buffered);
+        return FailingStream::open(target, GetParam().room, GetParam().buffered, GetParam().closeFails);
     };
 
     EXPECT_THROW(CatalogueFile::write(path, { Line300, Line75, "third" }, fullDisk), InOutError);
@@ -252,8 +253,22 @@ TEST_P(CatalogueFileWriteFailure, LeavesTheEarlierFileExactly)
 
 INSTANTIATE_TEST_SUITE_P(Disks, CatalogueFileWriteFailure,
     testing::Values(WriteFailure { "FullAtOnce", 0, false }, WriteFailure { "FullInTheSecondLine", 300, false },
-        WriteFailure { "FullWhenTheBufferIsFlushed", 300, true }),
+        WriteFailure { "FullWhenTheBufferIsFlushed", 300, true },
+        WriteFailure { "FailsWhenClosed", 10000, true, true }),
     [](const testing::TestParamInfo<WriteFailure> &info) { return std::string(info.param.name); });
+
+// The new file cannot take the old one's place (a folder stands there): the partial file goes again.
+TEST_F(CatalogueFileTest, AFailedReplaceLeavesNoPartialFile)
+{
+    const std::filesystem::path path = file("LesapDB.lrx");
+    std::filesystem::create_directory(path);
+    std::ofstream(path / "inside") << "x";
+
+    EXPECT_THROW(CatalogueFile::write(path, { "first" }), InOutError);
+
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(std::filesystem::exists(file("LesapDB.lrx.tmp")));
+}
 
 // The fake disk really keeps what it took: a write it has room for comes through whole.
 TEST_F(CatalogueFileTest, StreamWithRoomWritesTheWholeFile)
