@@ -46,7 +46,20 @@ const QString Saved = QStringLiteral("Neue persönliche Zeitungsdatei erzeugt...
 const QString DeleteQuestion = QStringLiteral("Ihre persönliche Zeitungsauswahl löschen?!");
 const QString NoNewspaper = QStringLiteral("Keine Zeitung ausgewählt...");
 
-enum class Do { Open, OpenFromMenu, Tick, Untick, Invert, Clear, Save, Delete, Close, FillDisk, WritePersonal };
+enum class Do {
+    Open,
+    OpenFromMenu,
+    Tick,
+    Untick,
+    Invert,
+    Clear,
+    Save,
+    Delete,
+    Close,
+    FillDisk,
+    WritePersonal,
+    RemovePersonal
+};
 
 struct Step {
     Do what;
@@ -148,6 +161,9 @@ protected:
         case Do::WritePersonal:
             CatalogueFile::write(program.file("LesapDB.lrx"), step.lines);
             break;
+        case Do::RemovePersonal:
+            std::filesystem::remove(program.file("LesapDB.lrx"));
+            break;
         }
     }
 
@@ -243,6 +259,10 @@ INSTANTIATE_TEST_SUITE_P(Uses, SelectionEditorCases,
             Lines { Zeit }, false, { "Deutschland" }, { "Die Zeit" }, { Overwrite }, { Saved }, NoNewspaper, true },
         EditorCase { "DeleteBringsBackTheFullCatalogue", Lines { Zeit }, { Open, answered(Do::Delete, true) }, {},
             false, { "Deutschland", "Österreich", "Schweiz" }, {}, { DeleteQuestion }, {}, NoNewspaper, false },
+        // Another program removed the file while the editor was open: there is nothing to ask about.
+        EditorCase { "DeletingAFileAlreadyGoneAsksNothing", Lines { Zeit },
+            { Open, { Do::RemovePersonal }, { Do::Delete } }, {}, false, { "Deutschland" }, { "Die Zeit" }, {}, {},
+            "Deutschland", true },
         EditorCase { "NoToDeleteKeepsTheFile", Lines { Zeit }, { Open, answered(Do::Delete, false) }, {}, true,
             { "Deutschland" }, { "Die Zeit" }, { DeleteQuestion }, {}, "Deutschland", true },
         EditorCase { "WrittenFileIsSortedByCountry", Lines { Tagesspiegel, Nzz, Zeit },
