@@ -77,6 +77,16 @@ TEST_F(SiteZoomFile, TheOwnSizeAndForgettingRemoveTheEntry)
     EXPECT_EQ(fileText(file()).find("a.de"), std::string::npos) << fileText(file());
 }
 
+// A page without a host (about:blank, an empty address) shares its zoom with no other page.
+TEST_F(SiteZoomFile, APageWithoutASiteKeepsNoZoom)
+{
+    SettingsFile settings(file());
+    SiteZoom zoom(settings);
+    zoom.remember(QString(), 2);
+    EXPECT_DOUBLE_EQ(zoom.zoomFor(QString()), 1);
+    EXPECT_EQ(fileText(file()), "");
+}
+
 TEST_F(SiteZoomFile, AValueThatIsNoUsableZoomGivesTheOwnSize)
 {
     const struct {
