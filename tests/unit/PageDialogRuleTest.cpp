@@ -66,30 +66,39 @@ TEST(PageDialogRule, SilencedPageGetsNoAndNoTextButMayBeLeft)
 
 TEST(PageDialogTexts, NameTheSiteInGerman)
 {
+    const QString leave = QStringLiteral("Die Seite www.zeitung.de fragt, ob Sie sie wirklich verlassen möchten. Was "
+                                         "Sie dort eingegeben haben, geht dabei vielleicht verloren.");
     const struct {
         const char *name;
         PageDialogRequest request;
         QString title;
+        QString text;
         QString accept;
         QString cancel;
     } cases[] = {
-        { "alert", request(Kind::Alert), "Meldung der Seite www.zeitung.de", "OK", "" },
-        { "confirm", request(Kind::Confirm), "Frage der Seite www.zeitung.de", "OK", "Abbrechen" },
-        { "prompt", request(Kind::Prompt), "Eingabe für die Seite www.zeitung.de", "OK", "Abbrechen" },
-        { "leave", request(Kind::LeavePage), "Seite verlassen?", "Verlassen", "Bleiben" },
-        { "print", request(Kind::Print), "Seite drucken?", "Drucken", "Abbrechen" },
-        { "login", request(Kind::Login), "Anmeldung bei www.zeitung.de", "Anmelden", "Abbrechen" },
-        { "local file", request(Kind::Alert, QString()), "Meldung der Seite einer Datei auf diesem Rechner", "OK", "" },
+        { "alert", request(Kind::Alert), "Meldung der Seite www.zeitung.de", "Hallo", "OK", "" },
+        { "confirm", request(Kind::Confirm), "Frage der Seite www.zeitung.de", "Hallo", "OK", "Abbrechen" },
+        { "prompt", request(Kind::Prompt), "Eingabe für die Seite www.zeitung.de", "Hallo", "OK", "Abbrechen" },
+        { "leave", request(Kind::LeavePage), "Seite verlassen?", leave, "Verlassen", "Bleiben" },
+        { "print", request(Kind::Print), "Seite drucken?",
+            "Die Seite www.zeitung.de möchte gedruckt werden. Soll sie jetzt gedruckt werden?", "Drucken",
+            "Abbrechen" },
+        { "login", request(Kind::Login), "Anmeldung bei www.zeitung.de",
+            "Die Seite www.zeitung.de verlangt eine Anmeldung.", "Anmelden", "Abbrechen" },
+        { "local file", request(Kind::Alert, QString()), "Meldung der Seite einer Datei auf diesem Rechner", "Hallo",
+            "OK", "" },
+        { "local file asks to be printed", request(Kind::Print, QString()), "Seite drucken?",
+            "Die Seite einer Datei auf diesem Rechner möchte gedruckt werden. Soll sie jetzt gedruckt werden?",
+            "Drucken", "Abbrechen" },
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         const PageDialogTexts texts = PageDialogTexts::forRequest(row.request);
         EXPECT_EQ(texts.title, row.title);
+        EXPECT_EQ(texts.text, row.text);
         EXPECT_EQ(texts.acceptButton, row.accept);
         EXPECT_EQ(texts.cancelButton, row.cancel);
     }
-    EXPECT_EQ(PageDialogTexts::forRequest(request(Kind::Alert)).text, QStringLiteral("Hallo"));
-    EXPECT_TRUE(PageDialogTexts::forRequest(request(Kind::LeavePage)).text.contains(u"www.zeitung.de"));
 }
 
 TEST(PageDialogTexts, LoginSaysRealmRefusalAndAnUnencryptedConnection)
