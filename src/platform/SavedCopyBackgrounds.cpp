@@ -18,6 +18,16 @@ QByteArray attributeValue(const QByteArray &tag, const QByteArray &name)
     return end < 0 ? QByteArray() : tag.mid(from, end - from);
 }
 
+// Whether an address standing at this position begins there: a quote or an opening bracket comes before, so
+// that the tail of a longer address is no match.
+bool startsAddress(const QByteArray &html, qsizetype at)
+{
+    if (at == 0)
+        return false;
+    const char before = html.at(at - 1);
+    return before == '"' || before == '\'' || before == '(' || (at >= 6 && html.mid(at - 6, 6) == "&quot;");
+}
+
 // Whether the address standing at this position ends there: a quote or a closing bracket follows.
 bool endsAddress(const QByteArray &html, qsizetype at)
 {
@@ -30,7 +40,7 @@ bool endsAddress(const QByteArray &html, qsizetype at)
 void replaceWholeAddress(QByteArray &html, const QByteArray &address, const QByteArray &file)
 {
     for (qsizetype at = html.indexOf(address); at >= 0; at = html.indexOf(address, at)) {
-        if (!endsAddress(html, at + address.size())) {
+        if (!startsAddress(html, at) || !endsAddress(html, at + address.size())) {
             at += address.size();
             continue;
         }

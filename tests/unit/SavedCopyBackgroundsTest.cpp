@@ -44,6 +44,23 @@ INSTANTIATE_TEST_SUITE_P(Copies, RelinkedBackgrounds,
             "<img data-lesarium-background=\"http://a.de/2.png\" src=\"f/2.png\">",
             "<p style=\"background:url(&quot;f/1.png&quot;)\"></p><p "
             "style=\"background:url(&quot;f/2.png&quot;)\"></p>" },
+        RelinkCase { "UnquotedUrl",
+            "<div style=\"background:url(http://a.de/b.png)\"></div>"
+            "<img data-lesarium-background=\"http://a.de/b.png\" src=\"b_files/b.png\">",
+            "<div style=\"background:url(b_files/b.png)\"></div>" },
+        RelinkCase { "AddressInsideALongerOneStays",
+            "<a href=\"https://bild.example/klein?quelle=http://a.de/b.png\">b</a>"
+            "<div style=\"background:url(&quot;http://a.de/b.png&quot;)\"></div>"
+            "<img data-lesarium-background=\"http://a.de/b.png\" src=\"b_files/b.png\">",
+            "<a href=\"https://bild.example/klein?quelle=http://a.de/b.png\">b</a>"
+            "<div style=\"background:url(&quot;b_files/b.png&quot;)\"></div>" },
+        RelinkCase { "MarkerWithoutSourceKeepsTheAddress",
+            "<p style=\"background:url(&quot;http://a.de/b.png&quot;)\"></p>"
+            "<img data-lesarium-background=\"http://a.de/b.png\" hidden=\"\">",
+            "<p style=\"background:url(&quot;http://a.de/b.png&quot;)\"></p>" },
+        RelinkCase { "MarkerWithoutAddress",
+            "<p style=\"color:red\"></p><img data-lesarium-background=\"\" src=\"f/b.png\">",
+            "<p style=\"color:red\"></p>" },
         RelinkCase { "NoMarkers", "<img src=\"http://a.de/b.png\">", "<img src=\"http://a.de/b.png\">" },
         RelinkCase { "UnclosedMarker", "<p></p><img data-lesarium-background=\"http://a",
             "<p></p><img data-lesarium-background=\"http://a" }),
