@@ -3,6 +3,8 @@
 
 #include "platform/SavedCopySeal.h"
 
+#include "fakes/ReadOnlyFolder.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -50,22 +52,51 @@ TEST(SealedCopies, ASealedCopyIsSealedOnce)
     EXPECT_EQ(sealedCopy(once), once);
 }
 
-TEST(SealedCopies, AFileIsSealedInPlaceAndAMissingOneReportsFailure)
+QByteArray contentOf(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void write(const QString &file, const QByteArray &content)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content);
+}
+
+// The file's backgrounds point at their saved pictures and its scripts stay off; sealing it again changes
+// nothing and succeeds.
+TEST(SealedCopies, AFileIsRelinkedAndSealedInPlaceOnce)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Blatt20080314.htm"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("<html><head><title>Blatt</title></head><body><img src=\"Blatt_files/a.png\"></body></html>");
-    }
+    write(file,
+        "<html><head><title>Blatt</title></head><body><div style=\"background:url(&quot;http://a.de/b.png&quot;)\">"
+        "</div><img src=\"Blatt_files/a.png\"><img data-lesarium-background=\"http://a.de/b.png\" "
+        "src=\"Blatt_files/b.png\" hidden=\"\"></body></html>");
+    const QByteArray sealed = QByteArray("<html><head>") + Rule
+        + "<title>Blatt</title></head><body><div style=\"background:url(&quot;Blatt_files/b.png&quot;)\"></div>"
+          "<img src=\"Blatt_files/a.png\"></body></html>";
+
     ASSERT_TRUE(sealSavedCopy(file));
-    QFile in(file);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    EXPECT_EQ(in.readAll(),
-        QByteArray("<html><head>") + Rule
-            + "<title>Blatt</title></head><body><img src=\"Blatt_files/a.png\"></body></html>");
+    EXPECT_EQ(contentOf(file), sealed);
+    EXPECT_TRUE(sealSavedCopy(file));
+    EXPECT_EQ(contentOf(file), sealed);
+}
+
+TEST(SealedCopies, AFileThatCannotBeReadOrReplacedReportsFailureAndStaysAsItWas)
+{
+    QTemporaryDir folder;
     EXPECT_FALSE(sealSavedCopy(folder.filePath(QStringLiteral("fehlt.htm"))));
+
+    const QString file = folder.filePath(QStringLiteral("Blatt.htm"));
+    const QByteArray page = "<html><head></head><body>Blatt</body></html>";
+    write(file, page);
+    const ReadOnlyFolder readOnly(folder.path().toStdString());
+    ASSERT_TRUE(readOnly.holds());
+    EXPECT_FALSE(sealSavedCopy(file));
+    EXPECT_EQ(contentOf(file), page);
 }
 
 } // namespace
