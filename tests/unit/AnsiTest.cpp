@@ -19,9 +19,20 @@ TEST(Ansi, EveryByteSurvivesTheRoundTrip)
 
 TEST(Ansi, DecodesTheCodePageSpecials)
 {
-    EXPECT_EQ(Ansi::toUnicode("\x80"), QString(QChar(0x20AC)));
-    EXPECT_EQ(Ansi::toUnicode("\x84\x93"), QStringLiteral("\u201E\u201C"));
-    EXPECT_EQ(Ansi::toUnicode("\xC4\xD6\xDC\xE4\xF6\xFC\xDF"), QStringLiteral("ÄÖÜäöüß"));
+    const struct {
+        const char *name;
+        const char *bytes;
+        QString text;
+    } rows[] = {
+        { "euro sign", "\x80", QString(QChar(0x20AC)) },
+        { "German quotes", "\x84\x93", QStringLiteral("\u201E\u201C") },
+        { "en dash then em dash", "\x96\x97", QStringLiteral("\u2013\u2014") },
+        { "Latin letters of the high range", "\x8A\x9A\x8E\x9E\x9F", QStringLiteral("ŠšŽžŸ") },
+        { "undefined byte", "\x81", QString(QChar(0x81)) },
+        { "umlauts", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF", QStringLiteral("ÄÖÜäöüß") },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Ansi::toUnicode(row.bytes), row.text) << row.name;
 }
 
 TEST(Ansi, CharactersOutsideTheCodePageAreReported)
@@ -31,6 +42,10 @@ TEST(Ansi, CharactersOutsideTheCodePageAreReported)
     EXPECT_FALSE(ok);
     EXPECT_TRUE(Ansi::canEncode(QStringLiteral("Grüße aus Köln – 5 €")));
     EXPECT_FALSE(Ansi::canEncode(QStringLiteral("Łódź")));
+    // The C1 controls whose bytes the code page gives to printable characters, here "…" and "€".
+    EXPECT_FALSE(Ansi::canEncode(QString(QChar(0x85))));
+    EXPECT_FALSE(Ansi::canEncode(QString(QChar(0x80))));
+    EXPECT_TRUE(Ansi::canEncode(QString(QChar(0x81))));
 }
 
 TEST(Ansi, UpperCaseMapping)
@@ -44,13 +59,18 @@ TEST(Ansi, UpperCaseMapping)
         { 0xE4, 0xC4 } /* ä */,
         { 0xF6, 0xD6 } /* ö */,
         { 0xFC, 0xDC } /* ü */,
+        { 0xE0, 0xC0 } /* à */,
         { 0xE9, 0xC9 } /* é */,
+        { 0xFE, 0xDE } /* þ */,
         { 0x9A, 0x8A } /* š */,
         { 0x9C, 0x8C } /* œ */,
+        { 0x9E, 0x8E } /* ž */,
         { 0xFF, 0x9F } /* ÿ */,
         { 0xDF, 0xDF } /* ß has no capital */,
         { 0xF7, 0xF7 } /* ÷ */,
         { 0xB5, 0xB5 } /* µ */,
+        { 0x83, 0x83 } /* ƒ: its capital is not in the code page */,
+        { 0xAA, 0xAA } /* ª */,
         { '1', '1' },
         { 'A', 'A' },
         { 0xC4, 0xC4 },
