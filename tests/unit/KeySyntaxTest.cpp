@@ -3,6 +3,7 @@
 
 #include "platform/KeySyntax.h"
 
+#include <QMetaEnum>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -19,36 +20,17 @@ QString describe(const KeyStroke &stroke)
         modifiers += u'C';
     if (stroke.modifiers & Qt::AltModifier)
         modifiers += u'A';
-    QString key;
-    switch (stroke.key) {
-    case Qt::Key_Home:
-        key = QStringLiteral("Home");
-        break;
-    case Qt::Key_End:
-        key = QStringLiteral("End");
-        break;
-    case Qt::Key_Return:
-        key = QStringLiteral("Return");
-        break;
-    case Qt::Key_Tab:
-        key = QStringLiteral("Tab");
-        break;
-    case Qt::Key_Backspace:
-        key = QStringLiteral("Backspace");
-        break;
-    case Qt::Key_Left:
-        key = QStringLiteral("Left");
-        break;
-    case Qt::Key_F5:
-        key = QStringLiteral("F5");
-        break;
-    default:
-        key = QChar(stroke.key);
-    }
+    // Qt gives the keys that type no character codes from 0x01000000 on, and names them Key_...
+    const QString key = stroke.key >= Qt::Key_Escape
+        ? QString::fromLatin1(QMetaEnum::fromType<Qt::Key>().valueToKey(stroke.key)).remove(QStringLiteral("Key_"))
+        : QString(QChar(stroke.key));
     QString text = stroke.text;
     text.replace(u'\r', QStringLiteral("\\r"))
+        .replace(u'\n', QStringLiteral("\\n"))
         .replace(u'\t', QStringLiteral("\\t"))
-        .replace(u'\b', QStringLiteral("\\b"));
+        .replace(u'\b', QStringLiteral("\\b"))
+        .replace(u'\x1b', QStringLiteral("\\x1b"))
+        .replace(u'\x7f', QStringLiteral("\\x7f"));
     return (modifiers.isEmpty() ? QString() : modifiers + u'-') + key + u'"' + text + u'"';
 }
 
@@ -82,11 +64,17 @@ INSTANTIATE_TEST_SUITE_P(Syntax, KeyStrings,
         KeysCase { "NamedKeys", "{HOME}{END}{ENTER}{TAB}{BACKSPACE}{F5}",
             R"(Home"" End"" Return"\r" Tab"\t" Backspace"\b" F5"")" },
         KeysCase { "NamesIgnoreCase", "{home}{Bs}", R"(Home"" Backspace"\b")" },
+        KeysCase {
+            "EditingKeys", "{PGUP}{PGDN}{DEL}{INS}{ESC}", R"(PageUp"" PageDown"" Delete"\x7f" Insert"" Escape"\x1b")" },
+        KeysCase { "LastFunctionKey", "{F16}", R"(F16"")" },
         KeysCase { "RepeatedKey", "{LEFT 3}", R"(Left"" Left"" Left"")" },
         KeysCase { "RepeatedCharacter", "{x 2}", R"(X"x" X"x")" }, KeysCase { "RepeatZero", "{x 0}a", R"(A"a")" },
-        KeysCase { "Tilde", "a~", R"(A"a" Return"\r")" }, KeysCase { "Shift", "+a", R"(S-A"A")" },
-        KeysCase { "CtrlTypesNoText", "^a", R"(C-A"")" }, KeysCase { "AltNamedKey", "%{F5}", R"(A-F5"")" },
-        KeysCase { "Stacked", "+^a", R"(SC-A"")" }, KeysCase { "ShiftGroup", "+(ab)c", R"(S-A"A" S-B"B" C"c")" },
+        KeysCase { "Tilde", "a~", R"(A"a" Return"\r")" }, KeysCase { "LineBreak", "a\nb", R"(A"a" Return"\n" B"b")" },
+        KeysCase { "Shift", "+a", R"(S-A"A")" }, KeysCase { "CtrlTypesNoText", "^a", R"(C-A"")" },
+        KeysCase { "AltTypesNoText", "%a", R"(A-A"")" },
+        KeysCase { "CtrlNamedKeyTypesNoText", "^{ENTER}", R"(C-Return"")" },
+        KeysCase { "AltNamedKey", "%{F5}", R"(A-F5"")" }, KeysCase { "Stacked", "+^a", R"(SC-A"")" },
+        KeysCase { "ShiftGroup", "+(ab)c", R"(S-A"A" S-B"B" C"c")" },
         KeysCase { "NestedGroups", "^(a+(b))", R"(C-A"" SC-B"")" },
         KeysCase { "QuotedReserved", "{+}{^}{%}{~}{(}{)}{{}{}}{[}{]}",
             R"k(+"+" ^"^" %"%" ~"~" ("(" )")" {"{" }"}" ["[" ]"]")k" },
@@ -111,10 +99,18 @@ INSTANTIATE_TEST_SUITE_P(Syntax, MalformedKeyStrings,
     testing::Values(MalformedCase { "UnclosedBrace", "ab{HOME" }, MalformedCase { "LoneOpeningBrace", "a{" },
         MalformedCase { "EmptyBraces", "{}" }, MalformedCase { "LoneClosingBrace", "a}" },
         MalformedCase { "UnknownKey", "{NOSUCHKEY}" }, MalformedCase { "BadCount", "{LEFT x}" },
-        MalformedCase { "NegativeCount", "{LEFT -1}" }, MalformedCase { "HugeCount", "{LEFT 100000}" },
-        MalformedCase { "UnclosedGroup", "+(ab" }, MalformedCase { "LoneClosingParenthesis", "a)" },
-        MalformedCase { "ModifierAtEnd", "a+" }, MalformedCase { "ModifierBeforeClose", "+(a^)" }),
+        MalformedCase { "NegativeCount", "{LEFT -1}" }, MalformedCase { "CountOverTheLimit", "{LEFT 256}" },
+        MalformedCase { "HugeCount", "{LEFT 100000}" }, MalformedCase { "UnclosedGroup", "+(ab" },
+        MalformedCase { "LoneClosingParenthesis", "a)" }, MalformedCase { "ModifierAtEnd", "a+" },
+        MalformedCase { "ModifierBeforeClose", "+(a^)" }),
     [](const testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
+
+TEST(KeyRepeat, TheLongestRepeatIsTypedWhole)
+{
+    const KeyParseResult result = parseKeys(QStringLiteral("{x 255}"));
+    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    EXPECT_EQ(result.strokes.size(), 255);
+}
 
 TEST(KeyQuoting, EveryReservedCharacterIsTypedAsItself)
 {
