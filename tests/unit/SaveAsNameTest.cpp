@@ -28,9 +28,20 @@ INSTANTIATE_TEST_SUITE_P(Titles, ProposedNames,
         NameCase { "Empty", "", "Seite" }, NameCase { "OnlyDots", "...", "Seite" }),
     [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
 
+// The cut comes first, so a blank or dot it brings to the end is trimmed as well.
 TEST(ProposedNames, LongTitlesAreCut)
 {
-    EXPECT_EQ(proposedSaveName(QString(300, u'x')).size(), 100);
+    const struct {
+        const char *name;
+        QString title;
+        QString proposed;
+    } rows[] = {
+        { "plain", QString(300, u'x'), QString(100, u'x') },
+        { "a blank at the cut", QString(99, u'x') + QStringLiteral(" Zeitung"), QString(99, u'x') },
+        { "a dot at the cut", QString(99, u'x') + QStringLiteral(".de"), QString(99, u'x') },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(proposedSaveName(row.title), row.proposed) << row.name;
 }
 
 // Titles of 10,000 characters: the name with the download's date and the save's "_files" folder behind it
@@ -47,6 +58,7 @@ TEST(ProposedNames, HugeTitlesFitAFileSystemName)
         { "Umlauts", QStringLiteral("ä"), 100 },
         { "ThreeByteCharacters", QStringLiteral("漢"), 66 },
         { "SurrogatePairs", QString::fromUcs4(U"📰"), 100 },
+        { "CutInsideASurrogatePair", QString::fromUcs4(U"📰a"), 99 },
         { "MixedAfterAscii", QStringLiteral("a漢"), 100 },
     };
     for (const Row &row : rows) {
@@ -84,6 +96,13 @@ TEST(PdfNames, AreTheProposedNameWithoutItsEndingThenTheDateThenPdf)
         { "an ending in capitals", "AUSGABE.PDF", "https://zeitung.example/AUSGABE.PDF", "AUSGABE20261217.pdf" },
         { "an encoded name", "zeitung.example/Gro%C3%9Fe%20Ausgabe.pdf",
             "https://zeitung.example/Gro%C3%9Fe%20Ausgabe.pdf", "Große Ausgabe20261217.pdf" },
+        { "the engine's title of an encoded address, decoded", "zeitung.example/Große Ausgabe.pdf",
+            "https://zeitung.example/Gro%C3%9Fe%20Ausgabe.pdf", "Große Ausgabe20261217.pdf" },
+        { "a local file's encoded address", "file:///home/leser/Gro%C3%9Fe%20Ausgabe.pdf",
+            "file:///home/leser/Gro%C3%9Fe%20Ausgabe.pdf", "Große Ausgabe20261217.pdf" },
+        { "a local file's path", "/home/leser/Große Ausgabe.pdf", "file:///home/leser/Gro%C3%9Fe%20Ausgabe.pdf",
+            "Große Ausgabe20261217.pdf" },
+        { "an encoded number sign", "", "https://zeitung.example/Ausgabe%2317.pdf", "Ausgabe#1720261217.pdf" },
         { "the document's own title, dots kept", "Tagesblatt 17.12.2026", "https://zeitung.example/a.pdf",
             "Tagesblatt 17.12.202620261217.pdf" },
         { "a title with a slash", "Nord/Süd.pdf", "https://zeitung.example/x.pdf", "Nord_Süd20261217.pdf" },
