@@ -19,9 +19,10 @@ UserFiles::UserFiles(std::filesystem::path folder)
 
 void UserFiles::makeFolder() const
 {
+    // A file or a dangling link in the folder's place is an error of create_directories too.
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    if (error || !std::filesystem::is_directory(folder_, error))
+    if (error)
         throw InOutError("cannot create " + folder_.string());
 }
 

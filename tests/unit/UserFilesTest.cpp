@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, UserFilesPlace,
         PlaceCase { "UsrLocal", "/usr/local/lib/lesarium", true, false },
         PlaceCase { "UsrItself", "/usr", true, false },
         PlaceCase { "NameThatOnlyBeginsWithUsr", "/usrdata/lesarium", true, true },
+        PlaceCase { "TheRootAboveUsr", "/", true, true },
         PlaceCase { "LeavesUsrByDotDot", "/usr/../home/leser/lesarium", true, true },
         PlaceCase { "EntersUsrByDotDot", "/home/../usr/lib/lesarium", true, false }),
     [](const testing::TestParamInfo<PlaceCase> &info) { return std::string(info.param.name); });
@@ -103,6 +105,31 @@ TEST(UserFilesConfigHome, XdgConfigHomeWhenAbsoluteElseHomesConfig)
         EXPECT_EQ(configHomeFrom(row.xdg, row.home), row.expected) << row.name;
 }
 
+// The variables of the running program, each for its own folder.
+TEST(UserFilesSystemFolders, ComeFromTheirOwnVariables)
+{
+    struct SavedVariable {
+        const char *name;
+        std::optional<std::string> value;
+    };
+    SavedVariable saved[] = { { "XDG_DATA_HOME", {} }, { "XDG_CONFIG_HOME", {} } };
+    for (SavedVariable &variable : saved) {
+        if (const char *value = std::getenv(variable.name))
+            variable.value = value;
+    }
+    ::setenv("XDG_DATA_HOME", "/srv/daten", 1);
+    ::setenv("XDG_CONFIG_HOME", "/srv/einstellungen", 1);
+    const SystemUserFolders system;
+    EXPECT_EQ(system.dataHome(), "/srv/daten");
+    EXPECT_EQ(system.configHome(), "/srv/einstellungen");
+    for (const SavedVariable &variable : saved) {
+        if (variable.value)
+            ::setenv(variable.name, variable.value->c_str(), 1);
+        else
+            ::unsetenv(variable.name);
+    }
+}
+
 TEST(UserFilesOnDisk, WriteAccessAsTheKernelGrantsIt)
 {
     QTemporaryDir temporary;
@@ -110,6 +137,16 @@ TEST(UserFilesOnDisk, WriteAccessAsTheKernelGrantsIt)
     const SystemUserFolders system;
     EXPECT_TRUE(system.canWrite(folder));
     EXPECT_FALSE(system.canWrite(folder / "fehlt"));
+    {
+        // Writable but not searchable: no file can be made in it.
+        const std::filesystem::path unsearchable = folder / "ohneSuche";
+        std::filesystem::create_directory(unsearchable);
+        std::filesystem::permissions(
+            unsearchable, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        const WithoutFileOverrides overrides;
+        EXPECT_FALSE(system.canWrite(unsearchable));
+    }
+    std::filesystem::permissions(folder / "ohneSuche", std::filesystem::perms::owner_all);
     {
         const ReadOnlyFolder readOnly(folder);
         ASSERT_TRUE(readOnly.holds()) << "the folder is still writable";
@@ -131,6 +168,12 @@ TEST(UserFilesOnDisk, TheFolderIsMadeWithItsParentsAndAFailureThrows)
     std::ofstream(home / "datei") << "x";
     EXPECT_THROW(UserFiles(home / "datei" / "lesarium").makeFolder(), InOutError);
     EXPECT_THROW(UserFiles(home / "datei").makeFolder(), InOutError);
+    std::filesystem::create_directory_symlink(files.folder(), home / "verweis");
+    EXPECT_NO_THROW(UserFiles(home / "verweis").makeFolder());
+    std::filesystem::create_symlink(home / "datei", home / "verweisAufDatei");
+    EXPECT_THROW(UserFiles(home / "verweisAufDatei").makeFolder(), InOutError);
+    std::filesystem::create_symlink(home / "fehlt", home / "verweisInsLeere");
+    EXPECT_THROW(UserFiles(home / "verweisInsLeere").makeFolder(), InOutError);
     const ReadOnlyFolder readOnly(home);
     ASSERT_TRUE(readOnly.holds());
     EXPECT_THROW(UserFiles(home / "neu" / "lesarium").makeFolder(), InOutError);
