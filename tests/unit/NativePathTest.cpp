@@ -36,6 +36,7 @@ TEST(NativePath, ShownTextLeadsBackToTheFileItStandsFor)
         { "two files showing alike", shown + QStringLiteral("/Zwei/A\uFFFD.htm"), std::nullopt },
         { "missing file", shown + QStringLiteral("/Fremd\uFFFD/fehlt.htm"), std::nullopt },
         { "relative path", QStringLiteral("Fremd/Blatt.htm"), std::nullopt },
+        { "relative path of a folder under the root", shown.mid(1) + QStringLiteral("/Zwei"), std::nullopt },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
