@@ -22,11 +22,10 @@ QString httpStatusName(int code)
     case 500:
         return QStringLiteral("interner Fehler des Servers");
     case 502:
+    case 504:
         return QStringLiteral("Weiterleitung gestört");
     case 503:
         return QStringLiteral("Dienst nicht verfügbar");
-    case 504:
-        return QStringLiteral("Weiterleitung ohne Antwort");
     default:
         return {};
     }

@@ -41,7 +41,7 @@ TEST(LoadStatusText, NamesTheReasonForEachKindOfFailure)
         { "service unavailable", LoadResult::fromHttpStatus(503),
             "Seite geladen, der Server meldet aber Fehler 503 (Dienst nicht verfügbar)." },
         { "gateway timeout", LoadResult::fromHttpStatus(504),
-            "Seite geladen, der Server meldet aber Fehler 504 (Weiterleitung ohne Antwort)." },
+            "Seite geladen, der Server meldet aber Fehler 504 (Weiterleitung gestört)." },
         { "unnamed code beside named ones", LoadResult::fromHttpStatus(501),
             "Seite geladen, der Server meldet aber Fehler 501." },
         { "unnamed code", LoadResult::fromHttpStatus(418), "Seite geladen, der Server meldet aber Fehler 418." },
