@@ -133,8 +133,9 @@ TEST_F(HostilePagesEndToEnd, WindowsOpenedByScriptShowInTheOwnBrowserAndLeaveThe
     ASSERT_TRUE(
         waitUntil([&] { return complete() && form().Edit1->text().startsWith(url(QStringLiteral("/ziel"))); }, 120000));
     const qint64 shownMs = timer.elapsed();
-    // The address and the status may change before the new document can be read.
-    EXPECT_TRUE(waitUntil([&] { return pageText(form().WebBrowser1View).contains(u"Ziel"); }, 10000));
+    // Complete means the new document is there: when the page that asked had just finished loading, the
+    // address changed well before the new document showed.
+    EXPECT_TRUE(pageText(form().WebBrowser1View).contains(u"Ziel"));
     std::printf("%d windows opened by script: the first shown in place after %lld ms; %d asked the server for "
                 "their page\n",
         WindowsOpened, shownMs, server_.requestCount(QStringLiteral("/ziel")));

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Added to the creation token when the document has loaded.
+constexpr QLatin1String documentLoadedSuffix("-loaded");
+
 // Schemes the engine loads itself. A link to any other scheme would leave the program (a mail program,
 // another application) and is never loaded here.
 bool isEngineScheme(const QString &scheme)
@@ -59,6 +62,10 @@ void BrowserPage::javaScriptConsoleMessage(
         emit documentCreated();
         return;
     }
+    if (message == documentCreatedToken_ + documentLoadedSuffix) {
+        emit documentLoaded();
+        return;
+    }
     QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceId);
 }
 
@@ -90,7 +97,7 @@ void BrowserPage::openInPlace(QWebEngineNewWindowRequest &request)
 }
 
 // A reload changes no address, so the engine gives no sign when the new document starts to show; a script
-// run at the creation of every main-frame document gives one.
+// run at the creation of every main-frame document gives one, and another when that document has loaded.
 void BrowserPage::watchDocumentCreation()
 {
     QWebEngineScript script;
@@ -98,6 +105,8 @@ void BrowserPage::watchDocumentCreation()
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(QStringLiteral("console.debug('%1');").arg(documentCreatedToken_));
+    script.setSourceCode(
+        QStringLiteral("console.debug('%1'); window.addEventListener('load', () => console.debug('%1%2'));")
+            .arg(documentCreatedToken_, documentLoadedSuffix));
     scripts().insert(script);
 }

@@ -24,6 +24,8 @@ signals:
     void openingNewWindowInPlace(const QUrl &url);
     // The main frame has made its new document (it is about to show it).
     void documentCreated();
+    // The main frame's document has loaded, with its pictures, styles and frames (its load event).
+    void documentLoaded();
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
@@ -40,8 +42,8 @@ private:
     void openInPlace(QWebEngineNewWindowRequest &request);
     void watchDocumentCreation();
 
-    // Written by a script of the page's hidden world when the main frame's document is created; the page's
-    // own scripts cannot read it, so they cannot fake the signal.
+    // Written by a script of the page's hidden world when the main frame's document is created, and with
+    // documentLoadedSuffix when it has loaded; the page's own scripts cannot read it, so they cannot fake either.
     QString documentCreatedToken_;
     // The new window's address while it loads in place of the page that asked for it. That page is on its way
     // out: a script of it opening windows in a loop would otherwise push one address after another into the

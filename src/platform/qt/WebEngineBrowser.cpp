@@ -147,6 +147,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
 
     connect(page_.get(), &BrowserPage::navigationRequested, this, &WebEngineBrowser::onNavigationRequested);
     connect(page_.get(), &BrowserPage::documentCreated, this, &WebEngineBrowser::onDocumentCreated);
+    connect(page_.get(), &BrowserPage::documentLoaded, this, &WebEngineBrowser::onDocumentLoaded);
     connect(page_.get(), &BrowserPage::foreignAddressFollowed, this, [this](const QUrl &url) {
         if (events_)
             events_->ForeignAddress(url.toString());
@@ -282,6 +283,10 @@ void WebEngineBrowser::Stop()
     // A load that showed nothing new yet leaves the previous document, complete; the engine says so later.
     if (!committed_)
         readyState_ = hasDocument_ ? ReadyStateComplete : ReadyStateUninitialized;
+    // The engine says nothing of a load it did not report: the document on screen stays as it is, complete once
+    // this command is done, unless its load event came first.
+    if (unreportedLoad_)
+        QTimer::singleShot(0, this, [this] { onDocumentLoaded(); });
 }
 
 bool WebEngineBrowser::Offline() const
@@ -518,6 +523,7 @@ void WebEngineBrowser::onNavigationRequested(const QUrl &url, bool isMainFrame, 
 {
     if (!isMainFrame)
         return;
+    requested_ = url;
     // A new main-frame navigation may replace one still loading, which then never finishes.
     committed_ = false;
     reloading_ = isReload;
@@ -535,11 +541,26 @@ void WebEngineBrowser::onDocumentCreated()
         commit(page_->url());
 }
 
+void WebEngineBrowser::onDocumentLoaded()
+{
+    if (!unreportedLoad_ || loading_)
+        return;
+    unreportedLoad_ = false;
+    complete();
+}
+
 void WebEngineBrowser::onUrlChanged(const QUrl &url)
 {
     if (loading_) {
         if (!committed_)
             commit(url);
+        return;
+    }
+    // The address of a navigation let through: a new document, not a move inside the one on screen.
+    if (url == requested_) {
+        reloading_ = false;
+        unreportedLoad_ = true;
+        commit(url);
         return;
     }
     // A move inside the document. One that only rewrites the address keeps its history entry and is not reported.
@@ -555,6 +576,7 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         loading_ = true;
+        unreportedLoad_ = false;
         loadResult_ = {};
         committed_ = false;
         readyState_ = ReadyStateLoading;
@@ -584,6 +606,8 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
 
 void WebEngineBrowser::commit(const QUrl &url)
 {
+    if (url == requested_)
+        requested_.clear();
     committed_ = true;
     hasDocument_ = true;
     readyState_ = ReadyStateInteractive;

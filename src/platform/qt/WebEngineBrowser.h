@@ -86,6 +86,7 @@ signals:
 private:
     void onNavigationRequested(const QUrl &url, bool isMainFrame, bool isReload);
     void onDocumentCreated();
+    void onDocumentLoaded();
     void onUrlChanged(const QUrl &url);
     void askLogin(const LoginRequest &request, QAuthenticator &login);
     void onDownloadRequested(QWebEngineDownloadRequest *download);
@@ -125,6 +126,11 @@ private:
     bool hasDocument_ = false;
     // The current or last main-frame load is a reload of the document on screen.
     bool reloading_ = false;
+    // The address of the last main-frame navigation let through, until a document of that address shows.
+    QUrl requested_;
+    // A new document showed after the engine had reported its load as ended (a page loaded in place of a new
+    // window when the page that asked had just finished): no end of its load comes, its load event ends it.
+    bool unreportedLoad_ = false;
     int historyIndex_ = -1;
     int historyCount_ = 0;
     // Expires first when the browser goes, so that no answer arrives after it.
