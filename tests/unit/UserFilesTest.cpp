@@ -144,6 +144,7 @@ TEST(UserFilesOnDisk, WriteAccessAsTheKernelGrantsIt)
         std::filesystem::permissions(
             unsearchable, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         const WithoutFileOverrides overrides;
+        ASSERT_FALSE(std::ofstream(unsearchable / "probe")) << "the folder is still searchable";
         EXPECT_FALSE(system.canWrite(unsearchable));
     }
     std::filesystem::permissions(folder / "ohneSuche", std::filesystem::perms::owner_all);
