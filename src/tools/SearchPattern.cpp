@@ -271,10 +271,10 @@ std::ptrdiff_t SearchPattern::findIn(const unsigned char *data, std::size_t size
 #ifdef LESARIUM_X86
     // Every start up to last leaves room for the longest form, so whole vectors need no bounds checks;
     // the few starts after it go through the plain loop.
-    if (size >= maxLength_) {
+    if (size >= maxLength_ && vectors_ != Vectors::None) {
         const std::size_t last = size - maxLength_;
         std::ptrdiff_t found = -1;
-        if (haveAvx2())
+        if (vectors_ == Vectors::Widest && haveAvx2())
             found = formCount_ == 1 ? scanAvx2<1>(forms_.data(), data, last, p)
                                     : scanAvx2<2>(forms_.data(), data, last, p);
         else

@@ -17,6 +17,11 @@ public:
     // Up to two forms of at most 255 characters each; the text ends at its first zero character.
     SearchPattern(const QString &text, bool caseSensitive);
 
+    // The widest vector instructions the search may use; the processor's best by default. Narrowing it
+    // reaches the paths other processors take, with the same results.
+    enum class Vectors { Widest, Sse2, None };
+    void limitVectors(Vectors limit) { vectors_ = limit; }
+
     bool empty() const { return formCount_ == 0; }
     // The longest form in bytes; blocks read from a file overlap by one less than this.
     std::size_t maxLength() const { return maxLength_; }
@@ -40,4 +45,5 @@ private:
     int formCount_ = 0;
     std::size_t maxLength_ = 0;
     std::size_t minLength_ = 0;
+    Vectors vectors_ = Vectors::Widest;
 };

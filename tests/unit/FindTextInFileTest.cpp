@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The offline search's byte search: case-blind in UTF-8 and Windows-1252, block boundaries, zero bytes,
-// true offsets, and a comparison with a plain reference search on random files.
+// true offsets, and a comparison with a plain reference search on random files; each on every scan path.
 
 #include "platform/InOutError.h"
 #include "tools/TextSearch.h"
@@ -16,6 +16,22 @@
 namespace {
 
 constexpr std::size_t Block = SearchBuffer::BlockSize;
+
+using Vectors = SearchPattern::Vectors;
+
+// The processor's best path, the one of processors without AVX2, and the plain loop.
+const struct {
+    const char *name;
+    Vectors vectors;
+} EveryPath[] = { { "widest vectors", Vectors::Widest }, { "SSE2", Vectors::Sse2 }, { "no vectors", Vectors::None } };
+
+std::int64_t findOnPath(const std::filesystem::path &file, const QString &text, bool caseSensitive, Vectors vectors)
+{
+    SearchPattern pattern(text, caseSensitive);
+    pattern.limitVectors(vectors);
+    SearchBuffer buffer;
+    return FindTextInFile(file, pattern, buffer);
+}
 
 class FindTextInFileTest : public testing::Test {
 protected:
@@ -49,6 +65,10 @@ TEST_F(FindTextInFileTest, Table)
 {
     const std::string straddling = filler(Block - 4) + "Bundestag" + filler(100);
     const std::string twoBlocksEnd = filler(2 * Block - 9) + "BUNDESTAG";
+    const std::string firstByteLastInBlock = filler(Block - 8) + "Bundestag" + filler(100);
+    const std::string longerFormFirstByteLastInBlock = filler(Block - 12) + "Bundesländer" + filler(100);
+    const std::string xs(254, 'x');
+    const QString longest = QString::fromStdString(xs) + QStringLiteral("y"); // 255 characters
     const Case cases[] = {
         { "lower case finds mixed", "Der Bundestag tagt", QStringLiteral("bundestag"), 4 },
         { "upper case finds mixed", "Der Bundestag tagt", QStringLiteral("BUNDESTAG"), 4 },
@@ -56,6 +76,9 @@ TEST_F(FindTextInFileTest, Table)
         { "case-sensitive misses", "Der Bundestag tagt", QStringLiteral("bundestag"), -1, true },
         { "case-sensitive finds", "Der Bundestag tagt", QStringLiteral("Bundestag"), 4, true },
         { "across the block boundary", straddling, QStringLiteral("bundestag"), Block - 4 },
+        { "only the first byte in the block before", firstByteLastInBlock, QStringLiteral("bundestag"), Block - 8 },
+        { "only the first byte of the longer form in the block before", longerFormFirstByteLastInBlock,
+            QStringLiteral("bundesländer"), Block - 12 },
         { "at the very end", "Der Bundestag", QStringLiteral("BUNDESTAG"), 4 },
         { "at the end of the second block", twoBlocksEnd, QStringLiteral("bundestag"), 2 * Block - 9 },
         { "zero byte inside a match", std::string("Bundes\0tag", 10), QStringLiteral("bundestag"), -1 },
@@ -76,12 +99,28 @@ TEST_F(FindTextInFileTest, Table)
             "e Grüße",
             QStringLiteral("grüße"), 0 },
         { "Windows-1252 ä is not UTF-8 ö", "Bundesl\xC3\xB6nder", QStringLiteral("bundesländer"), -1 },
+        // In UTF-8 the second byte decides the case; read as Windows-1252 it may be no letter (ä: ¤) or another
+        // one (Ü: œ).
+        { "UTF-8 Ü whose second byte is a Windows-1252 letter", "Die überfahrt", QStringLiteral("ÜBERFAHRT"), 4 },
+        { "UTF-8 é and É", "Das Café", QStringLiteral("CAFÉ"), 4 },
+        { "UTF-8 À, the first capital", "voilà", QStringLiteral("VOILÀ"), 0 },
+        { "UTF-8 Þ, the last capital", "þing", QStringLiteral("ÞING"), 0 },
+        { "UTF-8 þ, the last small letter", "ÞING", QStringLiteral("þing"), 0 },
+        { "UTF-8 × is no capital of ÷", "3÷4", QStringLiteral("3×4"), -1 },
+        { "UTF-8 ÷ is no small ×", "3×4", QStringLiteral("3÷4"), -1 },
+        { "UTF-8 ÿ has no capital with the same lead byte: not ß", "Straße", QStringLiteral("straÿe"), -1 },
+        { "UTF-8 letters of another lead byte are not folded", "Сова", QStringLiteral("Ё"), -1 },
         { "a text outside the code page", "Lodz und Łódź", QStringLiteral("ŁÓDź"), 9 },
         { "text cut at a zero character", "Bundestag", QStringLiteral("Bund") + QChar(0) + QStringLiteral("x"), 0 },
+        { "text cut after 255 characters", xs + "yz", longest + QStringLiteral("y"), 0 },
+        { "all 255 characters count", xs + "z", longest, -1 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindTextInFile(withBytes(c.bytes), c.text, c.caseSensitive), c.offset);
+        const std::filesystem::path file = withBytes(c.bytes);
+        EXPECT_EQ(FindTextInFile(file, c.text, c.caseSensitive), c.offset);
+        for (const auto &path : EveryPath)
+            EXPECT_EQ(findOnPath(file, c.text, c.caseSensitive, path.vectors), c.offset) << path.name;
     }
 }
 
@@ -158,11 +197,44 @@ TEST_F(FindTextInFileTest, AgreesWithAPlainSearchOnRandomFiles)
         }
         const std::int64_t expected = referenceFind(bytes, text);
         hits += expected >= 0;
-        ASSERT_EQ(FindTextInFile(withBytes(bytes), text, false), expected)
+        const std::filesystem::path file = withBytes(bytes);
+        ASSERT_EQ(FindTextInFile(file, text, false), expected)
             << "round " << round << " text " << text.toStdString() << " size " << size;
+        for (const auto &path : EveryPath) {
+            ASSERT_EQ(findOnPath(file, text, false, path.vectors), expected)
+                << path.name << " round " << round << " text " << text.toStdString() << " size " << size;
+        }
     }
     EXPECT_GT(hits, 50); // the table of random files holds hits and misses alike
     EXPECT_LT(hits, 290);
+}
+
+// The bytes after the end hold the rest of the text: a scan that looks at one start too many takes it.
+TEST(SearchPatternEnd, AMatchLiesWhollyInsideTheBytesAtEveryLength)
+{
+    const struct {
+        const char *name;
+        QString text;
+        std::string form;
+    } rows[] = {
+        { "one form", QStringLiteral("bundestag"), "Bundestag" },
+        { "the shorter of two forms", QStringLiteral("bundesländer"), "Bundesl\xE4nder" },
+        { "the longer of two forms", QStringLiteral("bundesländer"), "Bundesländer" },
+    };
+    for (const auto &row : rows) {
+        for (const auto &path : EveryPath) {
+            SCOPED_TRACE(std::string(row.name) + ", " + path.name);
+            SearchPattern pattern(row.text, false);
+            pattern.limitVectors(path.vectors);
+            for (std::size_t end = row.form.size(); end < 150; ++end) {
+                std::string bytes = filler(end + 64);
+                bytes.replace(end - row.form.size(), row.form.size(), row.form);
+                const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+                EXPECT_EQ(pattern.findIn(data, end), static_cast<std::ptrdiff_t>(end - row.form.size())) << end;
+                EXPECT_EQ(pattern.findIn(data, end - 1), -1) << end;
+            }
+        }
+    }
 }
 
 } // namespace
