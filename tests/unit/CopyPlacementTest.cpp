@@ -84,6 +84,60 @@ TEST_F(CopyPlacement, AStoreThatCannotBeWrittenKeepsTheEarlierCopy)
     EXPECT_EQ(fileText(blocked), "kein Ordner");
 }
 
+// A copy that cannot be moved in whole brings in no page file: the page is moved last, and an earlier
+// page of the same name is only ever replaced, never removed first.
+TEST_F(CopyPlacement, APartThatCannotBeMovedInLeavesThePageAsItWas)
+{
+    const struct {
+        const char *name;
+        bool earlierCopy;
+    } rows[] = { { "no earlier copy", false }, { "an earlier copy", true } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(store());
+        std::filesystem::create_directories(pageFolder());
+        if (row.earlierCopy) {
+            CopyWorkFolder work(store());
+            work.placeInto(writeCopy(work, "eins"), pageFolder());
+            std::filesystem::remove_all(pageFolder() / "Blatt20080314_files");
+        }
+        // A file where the folder of the parts belongs: a folder cannot take its place.
+        write(pageFolder() / "Blatt20080314_files", "im Weg");
+        CopyWorkFolder work(store());
+        EXPECT_THROW(work.placeInto(writeCopy(work, "zwei"), pageFolder()), CopyPlacementError);
+        if (row.earlierCopy) {
+            EXPECT_EQ(fileText(pageFolder() / "Blatt20080314.htm"), "<img src=\"Blatt20080314_files/bild.png\">eins");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(pageFolder() / "Blatt20080314.htm"));
+        }
+        EXPECT_EQ(fileText(pageFolder() / "Blatt20080314_files"), "im Weg");
+    }
+}
+
+TEST_F(CopyPlacement, APageFileOutsideTheWorkFolderIsRefusedAndStaysWhereItIs)
+{
+    std::filesystem::create_directories(pageFolder());
+    CopyWorkFolder work(store());
+    writeCopy(work, "eins");
+    const std::filesystem::path outside = store().parent_path() / "Blatt20080314.htm";
+    write(outside, "fremd");
+    const struct {
+        const char *name;
+        std::filesystem::path pageFile;
+    } rows[] = {
+        { "a file beside the store", outside },
+        { "a file in a folder of the copy", work.path() / "Blatt20080314_files" / "bild.png" },
+        { "the folder of the parts", work.path() / "Blatt20080314_files" },
+        { "a page never written", work.path() / "Fehlt.htm" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_THROW(work.placeInto(row.pageFile, pageFolder()), CopyPlacementError);
+        EXPECT_TRUE(std::filesystem::is_empty(pageFolder()));
+    }
+    EXPECT_EQ(fileText(outside), "fremd");
+}
+
 TEST_F(CopyPlacement, NoWorkFolderWhereNothingCanBeWritten)
 {
     const std::filesystem::path file = store().parent_path() / "datei";
