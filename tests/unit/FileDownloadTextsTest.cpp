@@ -21,6 +21,7 @@ TEST(FileDownloadTexts, TheSaveDialogProposesTheSitesNameInTheDownloadFolderAndN
             QStringLiteral("/home/leser/Downloads/.bashrc") },
         { "no name", QString(), QStringLiteral("/home/leser/Downloads/download") },
         { "a name of dots", QStringLiteral(".."), QStringLiteral("/home/leser/Downloads/download") },
+        { "a single dot", QStringLiteral("."), QStringLiteral("/home/leser/Downloads/download") },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -55,6 +56,8 @@ TEST(FileDownloadTexts, ProgressSaysTheShareOrTheBytesSoFarAndTheEndSaysWhereOrW
             QStringLiteral("Download fehlgeschlagen: ausgabe.zip – Der Server hat die Datei nicht geliefert.") },
         { "cancelled", FileDownloadTexts::failed(path, DownloadFailure::Cancelled),
             QStringLiteral("Download fehlgeschlagen: ausgabe.zip – Abgebrochen.") },
+        { "another cause", FileDownloadTexts::failed(path, DownloadFailure::Other),
+            QStringLiteral("Download fehlgeschlagen: ausgabe.zip – Unbekannter Fehler.") },
     };
     for (const auto &row : rows)
         EXPECT_EQ(row.text, row.expected) << row.name;

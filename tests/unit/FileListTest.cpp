@@ -79,6 +79,9 @@ TEST(FileMask, Matches)
         { "a.b.htm", "*.htm", true },
         { "seite.htm", "s?ite*", true },
         { "seite.htm", "x*", false },
+        { "seite", "seite*", true },
+        { "seite.htm", "*.htm**", true },
+        { "seite", "seite?", false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.mask);

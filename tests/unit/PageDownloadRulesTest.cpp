@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, FolderNames,
         FolderNameCase { "SlashInTitle", "Land / Nord / Blatt 1/2", "Land-Nord-Blatt1-2" },
         FolderNameCase { "DotDot", "..", ".." },
         FolderNameCase { "ControlCharactersTrimmed", "\t\x01Land / Nord\r\n", "Land-Nord" },
+        FolderNameCase { "LastControlCharacterTrimmed", "\x1FLand\x1F", "Land" },
         FolderNameCase { "InnerControlKept", "A\tB", "A\tB" },
         FolderNameCase { "OtherCharactersKept", "A?:*\\B", "A?:*\\B" }),
     [](const testing::TestParamInfo<FolderNameCase> &info) { return std::string(info.param.name); });
@@ -106,6 +107,8 @@ TEST_F(StoreFolders, FolderThatCannotBeMadeNamesTheFolder)
     } catch (const StoreFolderError &error) {
         EXPECT_EQ(std::string(error.what()), "Fehler beim Erstellen von " + (store() / "Blatt").string() + " !");
     }
+    // The store was entered on the way.
+    EXPECT_EQ(std::filesystem::current_path(), store());
 }
 
 TEST_F(StoreFolders, FolderThatCannotBeEnteredIsAnInOutError)
