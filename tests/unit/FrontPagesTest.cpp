@@ -90,6 +90,29 @@ TEST(FrontPageBatches, StartAFixedNumberAtOnceAndTheNextWhenOneEnds)
     EXPECT_EQ(batch.savedCount(), 1U);
 }
 
+TEST(FrontPageBatches, TakeAtLeastOnePaperAtATime)
+{
+    for (const int atOnce : { 0, -3 }) {
+        SCOPED_TRACE(atOnce);
+        FrontPageBatch batch(papers(2), atOnce);
+        EXPECT_EQ(batch.startNext(), (std::vector<std::size_t> { 0 }));
+        batch.finish(0, FrontPageBatch::State::Saved);
+        EXPECT_EQ(batch.startNext(), (std::vector<std::size_t> { 1 }));
+    }
+}
+
+TEST(FrontPageBatches, AnEndThatIsNoOutcomeCountsNothing)
+{
+    using State = FrontPageBatch::State;
+    FrontPageBatch batch(papers(2), 1);
+    batch.startNext();
+    for (const State notAnEnd : { State::Waiting, State::Loading })
+        batch.finish(0, notAnEnd);
+    EXPECT_EQ(batch.state(0), State::Loading);
+    EXPECT_EQ(batch.ended(), 0U);
+    EXPECT_TRUE(batch.startNext().empty()) << "the paper still holds its place";
+}
+
 TEST(FrontPageBatches, SummaryListsEveryPaperWithItsOutcome)
 {
     using State = FrontPageBatch::State;
