@@ -57,5 +57,7 @@ void FakeHiddenPage::end(Outcome outcome)
 
 std::unique_ptr<HiddenPage> FakeHiddenPages::create()
 {
+    if (!offered)
+        return nullptr;
     return std::make_unique<FakeHiddenPage>(*this);
 }

@@ -48,4 +48,6 @@ public:
     QMap<QString, QString> titles;
     // The outcome a page ends with at once when it starts; a page not listed waits for the test.
     QMap<QString, HiddenPage::Outcome> outcomes;
+    // Whether the browser offers unseen pages at all; without them create gives null.
+    bool offered = true;
 };

@@ -177,6 +177,32 @@ TEST_F(FrontPagesTest, AStoreThatCannotBeWrittenIsReportedForEveryPaper)
                        "\n\rMorgenpost: Ablage nicht beschreibbar"));
 }
 
+TEST_F(FrontPagesTest, APageThatCannotWriteItsCopyIsNamedSoInTheSummary)
+{
+    open();
+    choose({ "Land", "Nord" });
+    pages().outcomes = { { "http://a.test/", Outcome::NotWritable }, { "http://b.test/", Outcome::Saved } };
+    run();
+    ASSERT_TRUE(waitForSummary());
+    EXPECT_EQ(program.dialogs->messages.last(),
+        QStringLiteral(
+            "Titelseiten gespeichert: 1 von 2\n\rAbendblatt: Ablage nicht beschreibbar\n\rMorgenpost: gespeichert"));
+}
+
+TEST_F(FrontPagesTest, ABrowserWithoutUnseenPagesEndsEveryPaperRefused)
+{
+    open();
+    pages().offered = false;
+    choose({ "Land", "Nord" });
+    run();
+    ASSERT_TRUE(waitForSummary());
+    EXPECT_EQ(program.dialogs->messages.last(),
+        QStringLiteral("Titelseiten gespeichert: 0 von 2\n\rAbendblatt: vom Server abgelehnt"
+                       "\n\rMorgenpost: vom Server abgelehnt"));
+    EXPECT_FALSE(std::filesystem::exists(program.directory() / "offline.unfertig"));
+    EXPECT_FALSE(form->frontPagesSave().isRunning());
+}
+
 TEST_F(FrontPagesTest, TheLimitsReachThePagesAndNameTheirOutcomes)
 {
     open();
