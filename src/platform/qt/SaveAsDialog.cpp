@@ -3,6 +3,7 @@
 
 #include "platform/SaveAsName.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -44,6 +45,16 @@ QString SaveAsDialog::withEnding(const QString &fileName) const
 
 void SaveAsDialog::accept()
 {
+    // The name field says what is saved. Qt's dialog would rather take a row still selected in its list: typing
+    // a path selects the folders it passes, and while the field has no focus yet (a dialog not yet active)
+    // nothing takes that selection back, so the page's own folder would be opened instead of the file saved.
+    if (nameField_ && !nameField_->text().isEmpty()) {
+        for (const char *name : { "listView", "treeView" }) {
+            auto *view = findChild<QAbstractItemView *>(QString::fromLatin1(name));
+            if (view && view->selectionModel())
+                view->selectionModel()->clearSelection();
+        }
+    }
     const QString chosen = selectedFiles().value(0);
     // A folder typed into the field opens that folder; only a file name gets the ending. The field is
     // written directly: while it has the focus, selectFile() leaves it alone.
