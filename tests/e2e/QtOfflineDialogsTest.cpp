@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file-open and find dialogs of the offline pages: what the real Qt dialogs show and report.
 
+#include "FileDialogList.h"
 #include "ModalWatchdog.h"
 #include "platform/ProgramFiles.h"
 #include "platform/qt/GermanTranslations.h"
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,20 +27,6 @@ struct ShownFileDialog {
     QString title, directory, filter;
     QStringList filters, listed;
 };
-
-// The names the dialog's list shows for the folder it is in; empty until the folder has been read.
-QStringList listedNames(QFileDialog &box)
-{
-    QStringList names;
-    auto *list = box.findChild<QListView *>(QStringLiteral("listView"));
-    if (!list || !list->model())
-        return names;
-    const QModelIndex folder = list->rootIndex();
-    for (int row = 0; row < list->model()->rowCount(folder); ++row)
-        names << list->model()->index(row, 0, folder).data().toString();
-    names.sort();
-    return names;
-}
 
 TEST(QtOfflineDialogs, FileOpenDialogShowsTitleFilterAndFolderAndReturnsTheChoice)
 {

@@ -3,6 +3,7 @@
 
 #include "platform/qt/SaveAsDialog.h"
 
+#include "FileDialogList.h"
 #include "ModalWatchdog.h"
 
 #include <QAbstractItemView>
@@ -15,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The dialog's list of the folder it shows, once it lists something.
-QAbstractItemView *listedFolder(QFileDialog &box)
-{
-    auto *list = box.findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) == 0)
-        return nullptr;
-    return list;
-}
 
 // Typing a path into the name field selects the folders it passes in the dialog's list; while the field has no
 // focus yet, nothing takes that selection back. The name in the field is what is saved all the same.

@@ -49,11 +49,10 @@ void SaveAsDialog::accept()
     // a path selects the folders it passes, and while the field has no focus yet (a dialog not yet active)
     // nothing takes that selection back, so the page's own folder would be opened instead of the file saved.
     if (nameField_ && !nameField_->text().isEmpty()) {
-        for (const char *name : { "listView", "treeView" }) {
-            auto *view = findChild<QAbstractItemView *>(QString::fromLatin1(name));
-            if (view && view->selectionModel())
-                view->selectionModel()->clearSelection();
-        }
+        // The list and the detail view share one selection.
+        auto *list = findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        if (list && list->selectionModel())
+            list->selectionModel()->clearSelection();
     }
     const QString chosen = selectedFiles().value(0);
     // A folder typed into the field opens that folder; only a file name gets the ending. The field is
