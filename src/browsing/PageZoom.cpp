@@ -2,6 +2,7 @@
 #include "PageZoom.h"
 
 #include "ZoomSteps.h"
+#include "platform/SiteName.h"
 #include "platform/WebBrowser.h"
 
 #include <QUrl>
@@ -40,7 +41,7 @@ void PageZoom::wheel(int steps)
 
 void PageZoom::pageShown(const QString &url)
 {
-    site_ = SiteZoom::siteOf(QUrl(url));
+    site_ = siteOf(QUrl(url), SiteForm::Key);
     browser_.setZoomFactor(sites_.zoomFor(site_));
 }
 

@@ -3,14 +3,9 @@
 
 #include "ZoomSteps.h"
 
-#include <QUrl>
-
 #include <cmath>
 
 namespace {
-
-// A host never holds a blank, so no site can take this name.
-const QString LocalFiles = QStringLiteral("local files");
 
 QString keyOf(const QString &site)
 {
@@ -22,14 +17,6 @@ QString keyOf(const QString &site)
 SiteZoom::SiteZoom(UserSettings &settings)
     : settings_(settings)
 {
-}
-
-QString SiteZoom::siteOf(const QUrl &address)
-{
-    if (address.isLocalFile())
-        return LocalFiles;
-    // The encoded form keeps international names in plain letters, as the settings file needs them.
-    return address.host(QUrl::FullyEncoded).toLower();
 }
 
 double SiteZoom::zoomFor(const QString &site) const

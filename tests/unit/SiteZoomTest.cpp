@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The zoom remembered per site in the user's settings file: which site an address belongs to, what a
-// written file gives back, and that a value or file that cannot be understood gives the page's own size.
+// The zoom remembered per site in the user's settings file: what a written file gives back, and that a value
+// or file that cannot be understood gives the page's own size.
 
 #include "browsing/SiteZoom.h"
 
@@ -8,7 +8,6 @@
 #include "platform/SettingsFile.h"
 
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
@@ -28,25 +27,6 @@ protected:
 
     QTemporaryDir folder;
 };
-
-TEST(SiteZoomSite, TheHostOfTheAddress)
-{
-    const struct {
-        const char *address, *site;
-    } rows[] = {
-        { "https://www.Zeitung.de/politik/artikel.html?seite=2#oben", "www.zeitung.de" },
-        { "http://127.0.0.1:8080/", "127.0.0.1" },
-        { "http://localhost:8080/", "localhost" },
-        { "http://www.zeitung.de:8080/", "www.zeitung.de" },
-        { "https://user:geheim@www.zeitung.de/", "www.zeitung.de" },
-        { "http://müller-blatt.de/", "xn--mller-blatt-thb.de" },
-        { "file:///home/leser/lesarium/offline/Seite.htm", "local files" },
-        { "about:blank", "" },
-        { "", "" },
-    };
-    for (const auto &row : rows)
-        EXPECT_EQ(SiteZoom::siteOf(QUrl(QString::fromUtf8(row.address))), QString::fromUtf8(row.site)) << row.address;
-}
 
 TEST_F(SiteZoomFile, WhatIsRememberedComesBackAfterARestartForThatSiteOnly)
 {

@@ -2,6 +2,7 @@
 #include "PageDialogWaiter.h"
 
 #include "platform/Dialogs.h"
+#include "platform/SiteName.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,14 +13,6 @@
 namespace {
 
 using Kind = PageDialogRequest::Kind;
-
-// The site as the reader knows it: its host, with the port when it is not the usual one.
-QString siteOf(const QUrl &origin)
-{
-    if (origin.host().isEmpty())
-        return {};
-    return origin.port() < 0 ? origin.host() : QStringLiteral("%1:%2").arg(origin.host()).arg(origin.port());
-}
 
 // The engine asks about leaving a page through confirm, with its own fixed text.
 bool isLeaveQuestion(const QString &message)
@@ -32,7 +25,7 @@ PageDialogRequest requestOf(Kind kind, const QUrl &origin, const QString &messag
 {
     PageDialogRequest request;
     request.kind = kind;
-    request.site = siteOf(origin);
+    request.site = siteOf(origin, SiteForm::Host);
     request.message = message;
     return request;
 }

@@ -18,6 +18,7 @@
 #include "WebEngineSetup.h"
 #include "platform/SaveAsName.h"
 #include "platform/SavedCopySeal.h"
+#include "platform/SiteName.h"
 
 #include <QAuthenticator>
 #include <QDir>
@@ -54,12 +55,6 @@ QUrl addressFor(const QString &urlOrPath)
     if (QDir::isAbsolutePath(text))
         return QUrl::fromLocalFile(text);
     return QUrl::fromUserInput(text);
-}
-
-// The site as the login dialog names it: scheme, host and port, nothing the page could make up.
-QString siteOf(const QUrl &url)
-{
-    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
 }
 
 const QString linksScript = QStringLiteral("Array.from(document.links).map(String)");
@@ -166,7 +161,8 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent, const QString &storageName)
         });
     });
     connect(page_.get(), &QWebEnginePage::authenticationRequired, this, [this](const QUrl &url, QAuthenticator *login) {
-        askLogin({ siteOf(url), login->realm(), false, url.scheme() == QLatin1String("https") }, *login);
+        askLogin(
+            { siteOf(url, SiteForm::Origin), login->realm(), false, url.scheme() == QLatin1String("https") }, *login);
     });
     connect(page_.get(), &QWebEnginePage::proxyAuthenticationRequired, this,
         [this](const QUrl &, QAuthenticator *login, const QString &proxyHost) {
