@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+using Outcome = HiddenPage::Outcome;
+
 FrontPageBatch::FrontPageBatch(std::vector<FrontPage> pages, int atOnce, int answerSeconds, int completeSeconds)
     : pages_(std::move(pages))
-    , states_(pages_.size(), State::Waiting)
+    , phases_(pages_.size(), Phase::Waiting)
+    , outcomes_(pages_.size(), Outcome::Cancelled)
     , atOnce_(std::max(1, atOnce))
     , answerSeconds_(answerSeconds)
     , completeSeconds_(completeSeconds)
@@ -15,46 +18,57 @@ FrontPageBatch::FrontPageBatch(std::vector<FrontPage> pages, int atOnce, int ans
 std::vector<std::size_t> FrontPageBatch::startNext()
 {
     std::vector<std::size_t> started;
-    for (std::size_t index = 0; index < states_.size() && loading_ < atOnce_; ++index) {
-        if (states_[index] != State::Waiting)
+    for (std::size_t index = 0; index < phases_.size() && loading_ < atOnce_; ++index) {
+        if (phases_[index] != Phase::Waiting)
             continue;
-        states_[index] = State::Loading;
+        phases_[index] = Phase::Loading;
         ++loading_;
         started.push_back(index);
     }
     return started;
 }
 
-void FrontPageBatch::finish(std::size_t index, State outcome)
+void FrontPageBatch::finish(std::size_t index, Outcome outcome)
 {
-    if (index >= states_.size() || states_[index] != State::Loading || outcome == State::Waiting
-        || outcome == State::Loading)
+    if (index >= phases_.size() || phases_[index] != Phase::Loading)
         return;
-    states_[index] = outcome;
+    phases_[index] = Phase::Ended;
+    outcomes_[index] = outcome;
     --loading_;
     ++ended_;
 }
 
 void FrontPageBatch::cancelWaiting()
 {
-    for (State &state : states_) {
-        if (state != State::Waiting)
+    for (std::size_t index = 0; index < phases_.size(); ++index) {
+        if (phases_[index] != Phase::Waiting)
             continue;
-        state = State::Cancelled;
+        phases_[index] = Phase::Ended;
+        outcomes_[index] = Outcome::Cancelled;
         ++ended_;
     }
 }
 
+std::optional<Outcome> FrontPageBatch::outcome(std::size_t index) const
+{
+    if (phases_.at(index) != Phase::Ended)
+        return std::nullopt;
+    return outcomes_[index];
+}
+
 std::size_t FrontPageBatch::savedCount() const
 {
-    return static_cast<std::size_t>(std::count(states_.begin(), states_.end(), State::Saved));
+    std::size_t count = 0;
+    for (std::size_t index = 0; index < phases_.size(); ++index)
+        count += outcome(index) == Outcome::Saved ? 1 : 0;
+    return count;
 }
 
 QStringList FrontPageBatch::loadingTitles() const
 {
     QStringList titles;
-    for (std::size_t index = 0; index < states_.size(); ++index) {
-        if (states_[index] == State::Loading)
+    for (std::size_t index = 0; index < phases_.size(); ++index) {
+        if (phases_[index] == Phase::Loading)
             titles << pages_[index].title;
     }
     return titles;
@@ -69,30 +83,39 @@ QString FrontPageBatch::summary() const
 {
     QString text = QStringLiteral("Titelseiten gespeichert: %1 von %2").arg(savedCount()).arg(pages_.size());
     for (std::size_t index = 0; index < pages_.size(); ++index)
-        text += QStringLiteral("\n\r%1: %2").arg(pages_[index].title, stateText(states_[index]));
+        text += QStringLiteral("\n\r%1: %2").arg(pages_[index].title, standingText(index));
     return text;
 }
 
-QString FrontPageBatch::stateText(State state) const
+QString FrontPageBatch::standingText(std::size_t index) const
 {
-    switch (state) {
-    case State::Waiting:
+    switch (phases_[index]) {
+    case Phase::Waiting:
         return QStringLiteral("wartet");
-    case State::Loading:
+    case Phase::Loading:
         return QStringLiteral("wird geladen");
-    case State::Saved:
+    case Phase::Ended:
+        break;
+    }
+    return outcomeText(outcomes_[index]);
+}
+
+QString FrontPageBatch::outcomeText(Outcome outcome) const
+{
+    switch (outcome) {
+    case Outcome::Saved:
         return QStringLiteral("gespeichert");
-    case State::NotFound:
+    case Outcome::NotFound:
         return QStringLiteral("nicht gefunden");
-    case State::NoAnswer:
+    case Outcome::NoAnswer:
         return QStringLiteral("keine Antwort innerhalb von %1 s").arg(answerSeconds_);
-    case State::NotComplete:
+    case Outcome::NotComplete:
         return QStringLiteral("nicht vollständig innerhalb von %1 s").arg(completeSeconds_);
-    case State::Refused:
+    case Outcome::Refused:
         return QStringLiteral("vom Server abgelehnt");
-    case State::NotWritable:
+    case Outcome::NotWritable:
         return QStringLiteral("Ablage nicht beschreibbar");
-    case State::Cancelled:
+    case Outcome::Cancelled:
         return QStringLiteral("abgebrochen");
     }
     return {};

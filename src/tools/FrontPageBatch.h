@@ -4,16 +4,19 @@
 // each one stands, and the summary that lists every paper with its outcome.
 
 #include "FrontPageList.h"
+#include "platform/HiddenPage.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class FrontPageBatch {
 public:
-    enum class State { Waiting, Loading, Saved, NotFound, NoAnswer, NotComplete, Refused, NotWritable, Cancelled };
+    // Where a paper stands: an ended one has the outcome of its page.
+    enum class Phase { Waiting, Loading, Ended };
 
     // The two limits are named in the outcomes of papers that ran out of time.
     FrontPageBatch(std::vector<FrontPage> pages, int atOnce, int answerSeconds = 30, int completeSeconds = 90);
@@ -21,12 +24,14 @@ public:
     // The papers to start now, marked loading: as many waiting ones, in order, as there are free places.
     std::vector<std::size_t> startNext();
     // A loading paper's end; any other call is ignored.
-    void finish(std::size_t index, State outcome);
+    void finish(std::size_t index, HiddenPage::Outcome outcome);
     // Every waiting paper is cancelled; those loading end through finish.
     void cancelWaiting();
 
     const FrontPage &page(std::size_t index) const { return pages_.at(index); }
-    State state(std::size_t index) const { return states_.at(index); }
+    Phase phase(std::size_t index) const { return phases_.at(index); }
+    // The outcome of an ended paper; none before it ends.
+    std::optional<HiddenPage::Outcome> outcome(std::size_t index) const;
     std::size_t total() const { return pages_.size(); }
     std::size_t ended() const { return ended_; }
     std::size_t savedCount() const;
@@ -38,11 +43,14 @@ public:
     // The count of saved papers, then one line per paper: its title and its outcome.
     QString summary() const;
 
-    QString stateText(State state) const;
-
 private:
+    QString standingText(std::size_t index) const;
+    QString outcomeText(HiddenPage::Outcome outcome) const;
+
     std::vector<FrontPage> pages_;
-    std::vector<State> states_;
+    std::vector<Phase> phases_;
+    // Meaningful for the ended papers only.
+    std::vector<HiddenPage::Outcome> outcomes_;
     int atOnce_;
     int answerSeconds_;
     int completeSeconds_;

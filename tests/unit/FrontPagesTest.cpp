@@ -6,6 +6,8 @@
 #include "tools/FrontPageList.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -71,21 +73,21 @@ std::vector<FrontPage> papers(int count)
 
 TEST(FrontPageBatches, StartAFixedNumberAtOnceAndTheNextWhenOneEnds)
 {
-    using State = FrontPageBatch::State;
+    using Outcome = HiddenPage::Outcome;
     FrontPageBatch batch(papers(6), 4);
     EXPECT_EQ(batch.startNext(), (std::vector<std::size_t> { 0, 1, 2, 3 }));
     EXPECT_TRUE(batch.startNext().empty());
     EXPECT_EQ(batch.loadingTitles(), (QStringList { "Blatt 0", "Blatt 1", "Blatt 2", "Blatt 3" }));
-    batch.finish(2, State::NotFound);
-    batch.finish(2, State::Saved); // a second end of the same paper counts nothing
-    batch.finish(5, State::Saved); // nor does the end of one never started
+    batch.finish(2, Outcome::NotFound);
+    batch.finish(2, Outcome::Saved); // a second end of the same paper counts nothing
+    batch.finish(5, Outcome::Saved); // nor does the end of one never started
     EXPECT_EQ(batch.progressText(), QStringLiteral("1 von 6"));
     EXPECT_EQ(batch.startNext(), (std::vector<std::size_t> { 4 }));
     batch.cancelWaiting();
-    EXPECT_EQ(batch.state(5), State::Cancelled);
+    EXPECT_EQ(batch.outcome(5), Outcome::Cancelled);
     EXPECT_FALSE(batch.isOver());
     for (std::size_t index : { 0, 1, 3, 4 })
-        batch.finish(index, index == 0 ? State::Saved : State::Cancelled);
+        batch.finish(index, index == 0 ? Outcome::Saved : Outcome::Cancelled);
     EXPECT_TRUE(batch.isOver());
     EXPECT_EQ(batch.savedCount(), 1U);
 }
@@ -96,28 +98,35 @@ TEST(FrontPageBatches, TakeAtLeastOnePaperAtATime)
         SCOPED_TRACE(atOnce);
         FrontPageBatch batch(papers(2), atOnce);
         EXPECT_EQ(batch.startNext(), (std::vector<std::size_t> { 0 }));
-        batch.finish(0, FrontPageBatch::State::Saved);
+        batch.finish(0, HiddenPage::Outcome::Saved);
         EXPECT_EQ(batch.startNext(), (std::vector<std::size_t> { 1 }));
     }
 }
 
-TEST(FrontPageBatches, AnEndThatIsNoOutcomeCountsNothing)
+// Waiting and loading are no end of a paper: the batch takes only a page's outcome as one.
+static_assert(
+    std::is_invocable_v<decltype(&FrontPageBatch::finish), FrontPageBatch &, std::size_t, HiddenPage::Outcome>);
+static_assert(
+    !std::is_invocable_v<decltype(&FrontPageBatch::finish), FrontPageBatch &, std::size_t, FrontPageBatch::Phase>);
+
+TEST(FrontPageBatches, APaperHasAnOutcomeOnlyOnceItEnded)
 {
-    using State = FrontPageBatch::State;
     FrontPageBatch batch(papers(2), 1);
     batch.startNext();
-    for (const State notAnEnd : { State::Waiting, State::Loading })
-        batch.finish(0, notAnEnd);
-    EXPECT_EQ(batch.state(0), State::Loading);
-    EXPECT_EQ(batch.ended(), 0U);
-    EXPECT_TRUE(batch.startNext().empty()) << "the paper still holds its place";
+    EXPECT_EQ(batch.phase(0), FrontPageBatch::Phase::Loading);
+    EXPECT_EQ(batch.outcome(0), std::nullopt);
+    EXPECT_EQ(batch.phase(1), FrontPageBatch::Phase::Waiting);
+    EXPECT_EQ(batch.outcome(1), std::nullopt);
+    batch.finish(0, HiddenPage::Outcome::NotFound);
+    EXPECT_EQ(batch.phase(0), FrontPageBatch::Phase::Ended);
+    EXPECT_EQ(batch.outcome(0), HiddenPage::Outcome::NotFound);
 }
 
 TEST(FrontPageBatches, SummaryListsEveryPaperWithItsOutcome)
 {
-    using State = FrontPageBatch::State;
-    const std::vector<State> outcomes = { State::Saved, State::NotFound, State::NoAnswer, State::NotComplete,
-        State::Refused, State::NotWritable, State::Cancelled };
+    using Outcome = HiddenPage::Outcome;
+    const std::vector<Outcome> outcomes = { Outcome::Saved, Outcome::NotFound, Outcome::NoAnswer, Outcome::NotComplete,
+        Outcome::Refused, Outcome::NotWritable, Outcome::Cancelled };
     FrontPageBatch batch(papers(static_cast<int>(outcomes.size())), 10, 2, 5);
     batch.startNext();
     for (std::size_t index = 0; index < outcomes.size(); ++index)

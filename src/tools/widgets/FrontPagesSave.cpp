@@ -23,28 +23,6 @@ const QString nothingChosen = QStringLiteral(
     "Bitte zuerst im Katalog ein Land, eine Gruppe oder eine Zeitung markieren\n\roder eine persönliche Auswahl "
     "anlegen...");
 
-FrontPageBatch::State stateOf(HiddenPage::Outcome outcome)
-{
-    using State = FrontPageBatch::State;
-    switch (outcome) {
-    case HiddenPage::Outcome::Saved:
-        return State::Saved;
-    case HiddenPage::Outcome::NotFound:
-        return State::NotFound;
-    case HiddenPage::Outcome::NoAnswer:
-        return State::NoAnswer;
-    case HiddenPage::Outcome::NotComplete:
-        return State::NotComplete;
-    case HiddenPage::Outcome::Refused:
-        return State::Refused;
-    case HiddenPage::Outcome::NotWritable:
-        return State::NotWritable;
-    case HiddenPage::Outcome::Cancelled:
-        break;
-    }
-    return State::Cancelled;
-}
-
 // The raw fields of the node and its ancestors, from the country down.
 std::vector<std::string> fieldsOf(const QTreeWidgetItem *node)
 {
@@ -160,12 +138,12 @@ void FrontPagesSave::startPaper(std::size_t index)
         run->work = std::make_unique<CopyWorkFolder>(host_.offlineStore());
     } catch (const std::exception &) {
         std::filesystem::current_path(workingDirectory, ignored);
-        batch_->finish(index, FrontPageBatch::State::NotWritable);
+        batch_->finish(index, HiddenPage::Outcome::NotWritable);
         return;
     }
     run->page = browser_.createHiddenPage();
     if (!run->page) {
-        batch_->finish(index, FrontPageBatch::State::Refused);
+        batch_->finish(index, HiddenPage::Outcome::Refused);
         return;
     }
     // The name the download's Save-As gets: the proposed name with the date typed behind it.
@@ -185,12 +163,12 @@ void FrontPagesSave::paperDone(std::size_t index, const HiddenPage::Result &resu
     const auto found = running_.find(index);
     if (found == running_.end() || !batch_)
         return;
-    FrontPageBatch::State outcome = stateOf(result.outcome);
-    if (outcome == FrontPageBatch::State::Saved) {
+    HiddenPage::Outcome outcome = result.outcome;
+    if (outcome == HiddenPage::Outcome::Saved) {
         try {
             found->second->work->placeInto(result.file, found->second->pageFolder);
         } catch (const CopyPlacementError &) {
-            outcome = FrontPageBatch::State::NotWritable;
+            outcome = HiddenPage::Outcome::NotWritable;
         }
     }
     found->second->page.reset();
