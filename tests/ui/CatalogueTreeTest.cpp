@@ -340,6 +340,10 @@ TEST_F(CatalogueTreeTest, NodesShowFieldsWithoutPaddingAndKeepTheRawBytes)
     EXPECT_EQ(title->data(0, CatalogueTree::RawTextRole).toByteArray().size(), 30);
     EXPECT_EQ(CatalogueTree::NodePathText(title), QStringLiteral("Österreich / Wien / Der Standard"));
     EXPECT_EQ(CatalogueTree::NodePathText(nullptr), QString());
+    EXPECT_EQ(CatalogueTree::NodeFields(title),
+        (std::vector<std::string> {
+            "\xd6sterreich     ", "Wien" + std::string(26, ' '), "Der Standard" + std::string(18, ' ') }));
+    EXPECT_TRUE(CatalogueTree::NodeFields(nullptr).empty());
     EXPECT_EQ(host.pathText, "Österreich / Wien");
 }
 

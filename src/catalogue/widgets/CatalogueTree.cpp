@@ -148,6 +148,15 @@ QString CatalogueTree::NodePathText(const QTreeWidgetItem *node)
     return path;
 }
 
+std::vector<std::string> CatalogueTree::NodeFields(const QTreeWidgetItem *node)
+{
+    std::vector<std::string> fields;
+    QByteArray storage;
+    for (; node; node = node->parent())
+        fields.insert(fields.begin(), std::string(rawText(node, storage)));
+    return fields;
+}
+
 void CatalogueTree::TreeView1Change(QTreeWidgetItem *node)
 {
     if (!node)

@@ -11,7 +11,9 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QTreeWidget;
 class QWidget;
@@ -44,6 +46,9 @@ public:
     void ExpandCatalogueNode(QTreeWidgetItem *node);
     // The node's path: the shown texts of the node and its ancestors, ancestors trimmed, joined by " / ".
     static QString NodePathText(const QTreeWidgetItem *node);
+    // The raw fields of the node and its ancestors, from the country down, as the catalogue lines hold them;
+    // none without a node.
+    static std::vector<std::string> NodeFields(const QTreeWidgetItem *node);
 
     void TreeView1Change(QTreeWidgetItem *node);
     void TreeView1Expanding(QTreeWidgetItem *node);

@@ -23,15 +23,6 @@ const QString nothingChosen = QStringLiteral(
     "Bitte zuerst im Katalog ein Land, eine Gruppe oder eine Zeitung markieren\n\roder eine persönliche Auswahl "
     "anlegen...");
 
-// The raw fields of the node and its ancestors, from the country down.
-std::vector<std::string> fieldsOf(const QTreeWidgetItem *node)
-{
-    std::vector<std::string> fields;
-    for (; node; node = node->parent())
-        fields.insert(fields.begin(), node->data(0, CatalogueTree::RawTextRole).toByteArray().toStdString());
-    return fields;
-}
-
 } // namespace
 
 struct FrontPagesSave::Running {
@@ -98,7 +89,7 @@ std::vector<FrontPage> FrontPagesSave::chosenPapers() const
     const QTreeWidgetItem *node = TreeView1_->currentItem();
     if (!node)
         return {};
-    return frontPagesBelow(ListBox1_.lines(), fieldsOf(node));
+    return frontPagesBelow(ListBox1_.lines(), CatalogueTree::NodeFields(node));
 }
 
 void FrontPagesSave::cancel()
