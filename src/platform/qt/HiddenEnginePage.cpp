@@ -5,9 +5,8 @@
 #include "HiddenPageLog.h"
 #include "PageCompletion.h"
 #include "PagePermissions.h"
-#include "platform/SavedCopySeal.h"
+#include "platform/WrittenCopy.h"
 
-#include <QFileInfo>
 #include <QQuickWidget>
 #include <QVariant>
 #include <QWebEngineDownloadRequest>
@@ -209,10 +208,9 @@ void HiddenEnginePage::onDownloadRequested(QWebEngineDownloadRequest *request)
     connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this, [this] {
         if (!download_ || !download_->isFinished())
             return;
-        // The engine reports a page save that could not write its file as completed all the same.
-        const bool written = download_->state() == QWebEngineDownloadRequest::DownloadCompleted
-            && QFileInfo(QString::fromStdString(file_.string())).isFile();
-        end(written && sealSavedCopy(QString::fromStdString(file_.string())) ? Outcome::Saved : Outcome::NotWritable);
+        const bool saved = download_->state() == QWebEngineDownloadRequest::DownloadCompleted
+            && checkWrittenCopy(QString::fromStdString(file_.string())) == WrittenCopy::Sealed;
+        end(saved ? Outcome::Saved : Outcome::NotWritable);
     });
 }
 

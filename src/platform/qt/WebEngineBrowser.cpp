@@ -17,8 +17,8 @@
 #include "WebEngineDocument.h"
 #include "WebEngineSetup.h"
 #include "platform/SaveAsName.h"
-#include "platform/SavedCopySeal.h"
 #include "platform/SiteName.h"
+#include "platform/WrittenCopy.h"
 
 #include <QAuthenticator>
 #include <QDir>
@@ -440,11 +440,14 @@ void WebEngineBrowser::savePage(const QString &file)
     }
     if (download->state() != QWebEngineDownloadRequest::DownloadCompleted)
         throw BrowserError("saving the page failed: " + download->interruptReasonString().toStdString());
-    // The engine reports a page save that could not write its file as completed all the same.
-    if (!QFileInfo(file).isFile())
+    switch (checkWrittenCopy(file)) {
+    case WrittenCopy::Missing:
         throw BrowserError("the page was not written: " + file.toStdString());
-    if (!sealSavedCopy(file))
+    case WrittenCopy::Unsealed:
         throw BrowserError("the saved page could not be finished: " + file.toStdString());
+    case WrittenCopy::Sealed:
+        return;
+    }
 }
 
 // The engine's viewer shows a PDF in a document of its own, which keeps the file's type.
