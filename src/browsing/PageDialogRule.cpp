@@ -9,8 +9,7 @@ void PageDialogRule::newPage()
 
 PageDialogRequest PageDialogRule::prepare(PageDialogRequest request) const
 {
-    // A login is the reader's own business with the site, not the page's chatter: it is never silenced.
-    request.offerSilence = shown_ >= 1 && request.kind != PageDialogRequest::Kind::Login;
+    request.offerSilence = shown_ >= 1;
     return request;
 }
 

@@ -14,7 +14,7 @@ public:
     PageDialogRequest prepare(PageDialogRequest request) const;
     // The reader answered a dialog of this page.
     void answered(const PageDialogAnswer &answer);
-    // The answer a silenced page gets: no to questions, no text, leaving allowed, no printing, no login.
+    // The answer a silenced page gets: no to questions, no text, leaving allowed, no printing.
     static PageDialogAnswer silentAnswer(PageDialogRequest::Kind kind);
 
 private:

@@ -9,21 +9,6 @@ QString siteName(const QString &site)
     return site.isEmpty() ? QStringLiteral("einer Datei auf diesem Rechner") : site;
 }
 
-QString loginText(const PageDialogRequest &request)
-{
-    QString text = request.proxy
-        ? QStringLiteral("Der Proxy-Server %1 verlangt eine Anmeldung.").arg(siteName(request.site))
-        : QStringLiteral("Die Seite %1 verlangt eine Anmeldung.").arg(siteName(request.site));
-    if (!request.realm.isEmpty())
-        text += QStringLiteral("\nBereich: „%1“").arg(request.realm);
-    if (request.refusedBefore)
-        text += QStringLiteral("\n\nDie Anmeldung wurde abgelehnt. Bitte prüfen Sie Benutzername und Passwort.");
-    if (request.unencrypted)
-        text += QStringLiteral("\n\nAchtung: Die Verbindung ist nicht verschlüsselt. Benutzername und Passwort "
-                               "werden lesbar übertragen.");
-    return text;
-}
-
 } // namespace
 
 PageDialogTexts PageDialogTexts::forRequest(const PageDialogRequest &request)
@@ -48,8 +33,6 @@ PageDialogTexts PageDialogTexts::forRequest(const PageDialogRequest &request)
         return { QStringLiteral("Seite drucken?"),
             QStringLiteral("Die Seite %1 möchte gedruckt werden. Soll sie jetzt gedruckt werden?").arg(site),
             QStringLiteral("Drucken"), cancel };
-    case PageDialogRequest::Kind::Login:
-        return { QStringLiteral("Anmeldung bei %1").arg(site), loginText(request), QStringLiteral("Anmelden"), cancel };
     }
     return {};
 }
@@ -57,14 +40,4 @@ PageDialogTexts PageDialogTexts::forRequest(const PageDialogRequest &request)
 QString PageDialogTexts::silenceTick()
 {
     return QStringLiteral("Keine weiteren Meldungen dieser Seite anzeigen");
-}
-
-QString PageDialogTexts::userLabel()
-{
-    return QStringLiteral("Benutzername:");
-}
-
-QString PageDialogTexts::passwordLabel()
-{
-    return QStringLiteral("Passwort:");
 }

@@ -17,7 +17,4 @@ struct PageDialogTexts {
     static PageDialogTexts forRequest(const PageDialogRequest &request);
     // The tick offered from a page's second dialog on.
     static QString silenceTick();
-    // Labels of the login's two fields.
-    static QString userLabel();
-    static QString passwordLabel();
 };

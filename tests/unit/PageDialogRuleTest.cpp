@@ -34,7 +34,6 @@ TEST(PageDialogRule, OffersTheTickFromThePagesSecondDialogOnAndStartsAfreshOnAno
     EXPECT_FALSE(rule.prepare(request(Kind::Alert)).offerSilence);
     rule.answered(answered(false));
     EXPECT_TRUE(rule.prepare(request(Kind::Confirm)).offerSilence);
-    EXPECT_FALSE(rule.prepare(request(Kind::Login)).offerSilence) << "a login is never silenced";
     rule.newPage();
     EXPECT_FALSE(rule.prepare(request(Kind::Alert)).offerSilence);
 }
@@ -56,7 +55,7 @@ TEST(PageDialogRule, SilencedPageGetsNoAndNoTextButMayBeLeft)
         Kind kind;
         bool accepted;
     } cases[] = { { Kind::Alert, false }, { Kind::Confirm, false }, { Kind::Prompt, false }, { Kind::LeavePage, true },
-        { Kind::Print, false }, { Kind::Login, false } };
+        { Kind::Print, false } };
     for (const auto &expected : cases) {
         const PageDialogAnswer answer = PageDialogRule::silentAnswer(expected.kind);
         EXPECT_EQ(answer.accepted, expected.accepted) << int(expected.kind);
@@ -83,8 +82,6 @@ TEST(PageDialogTexts, NameTheSiteInGerman)
         { "print", request(Kind::Print), "Seite drucken?",
             "Die Seite www.zeitung.de möchte gedruckt werden. Soll sie jetzt gedruckt werden?", "Drucken",
             "Abbrechen" },
-        { "login", request(Kind::Login), "Anmeldung bei www.zeitung.de",
-            "Die Seite www.zeitung.de verlangt eine Anmeldung.", "Anmelden", "Abbrechen" },
         { "local file", request(Kind::Alert, QString()), "Meldung der Seite einer Datei auf diesem Rechner", "Hallo",
             "OK", "" },
         { "local file asks to be printed", request(Kind::Print, QString()), "Seite drucken?",
@@ -99,23 +96,6 @@ TEST(PageDialogTexts, NameTheSiteInGerman)
         EXPECT_EQ(texts.acceptButton, row.accept);
         EXPECT_EQ(texts.cancelButton, row.cancel);
     }
-}
-
-TEST(PageDialogTexts, LoginSaysRealmRefusalAndAnUnencryptedConnection)
-{
-    PageDialogRequest login = request(Kind::Login);
-    login.realm = QStringLiteral("Abo");
-    const QString plain = PageDialogTexts::forRequest(login).text;
-    EXPECT_TRUE(plain.contains(u"„Abo“"));
-    EXPECT_FALSE(plain.contains(u"abgelehnt"));
-    EXPECT_FALSE(plain.contains(u"nicht verschlüsselt"));
-    login.refusedBefore = true;
-    login.unencrypted = true;
-    const QString warned = PageDialogTexts::forRequest(login).text;
-    EXPECT_TRUE(warned.contains(u"Die Anmeldung wurde abgelehnt."));
-    EXPECT_TRUE(warned.contains(u"nicht verschlüsselt"));
-    login.proxy = true;
-    EXPECT_TRUE(PageDialogTexts::forRequest(login).text.startsWith(u"Der Proxy-Server www.zeitung.de"));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,17 +90,6 @@ void PageDialogPanel::build(const PageDialogRequest &request)
         text_ = new QLineEdit(request.defaultText, this);
         layout->addWidget(text_);
     }
-    if (request.kind == PageDialogRequest::Kind::Login) {
-        auto *fields = new QFormLayout;
-        text_ = new QLineEdit(request.defaultText, this);
-        text_->setObjectName(QStringLiteral("user"));
-        password_ = new QLineEdit(this);
-        password_->setObjectName(QStringLiteral("password"));
-        password_->setEchoMode(QLineEdit::Password);
-        fields->addRow(PageDialogTexts::userLabel(), text_);
-        fields->addRow(PageDialogTexts::passwordLabel(), password_);
-        layout->addLayout(fields);
-    }
     if (request.offerSilence) {
         silence_ = new QCheckBox(PageDialogTexts::silenceTick(), this);
         layout->addWidget(silence_);
@@ -165,8 +153,6 @@ void PageDialogPanel::answer(bool accepted)
     given.accepted = accepted;
     if (accepted && text_)
         given.text = text_->text();
-    if (accepted && password_)
-        given.password = password_->text();
     given.silence = silence_ && silence_->isChecked();
     const PageDialogReply reply = std::exchange(reply_, nullptr);
     hide();

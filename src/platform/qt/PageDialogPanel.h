@@ -32,6 +32,5 @@ private:
     QPointer<QWidget> view_;
     PageDialogReply reply_;
     QLineEdit *text_ = nullptr;
-    QLineEdit *password_ = nullptr;
     QCheckBox *silence_ = nullptr;
 };

@@ -60,12 +60,6 @@ bool PageDialogWaiter::prompt(const QUrl &origin, const QString &message, const 
     return answer.accepted;
 }
 
-PageDialogAnswer PageDialogWaiter::login(PageDialogRequest request)
-{
-    request.kind = Kind::Login;
-    return ask(request);
-}
-
 void PageDialogWaiter::askToPrint(const QUrl &origin, const std::function<void()> &print)
 {
     // One question at a time: a page asking again while one is open gets no second one.

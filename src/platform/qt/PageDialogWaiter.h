@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Brings the page's dialogs (alert, confirm, prompt, leaving the page, a login, printing) to the reader and
-// holds the page until the answer comes. The dialogs cover the page only: the program stays usable, and any
-// command of the program closes an open dialog as cancelled before it acts, so no page can keep the reader.
+// Brings the page's dialogs (alert, confirm, prompt, leaving the page, printing) to the reader and holds the
+// page until the answer comes. The dialogs cover the page only: the program stays usable, and any command of
+// the program closes an open dialog as cancelled before it acts, so no page can keep the reader.
 
 #include "browsing/PageDialogRule.h"
 #include "platform/PageDialog.h"
@@ -29,8 +29,6 @@ public:
     void alert(const QUrl &origin, const QString &message);
     bool confirm(const QUrl &origin, const QString &message);
     bool prompt(const QUrl &origin, const QString &message, const QString &proposed, QString *result);
-    // A login for the site or its proxy; the answer's text is the user name.
-    PageDialogAnswer login(PageDialogRequest request);
     // Asks whether to print without holding the page; yes runs print.
     void askToPrint(const QUrl &origin, const std::function<void()> &print);
 
