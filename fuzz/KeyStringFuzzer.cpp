@@ -7,6 +7,7 @@
 
 #include "FuzzCheck.h"
 #include "platform/KeySyntax.h"
+#include "platform/PathText.h"
 #include "tools/PageDownloadRules.h"
 
 #include <QDate>
@@ -55,7 +56,7 @@ void checkQuoted(const QString &text)
 void checkDownloadKeys(const QString &text)
 {
     const std::filesystem::path folder = text.toStdString();
-    const QString folderTyped = QString::fromStdString(folder.string());
+    const QString folderTyped = displayText(folder);
     const QDate today(2026, 12, 16);
     for (const bool manual : { false, true }) {
         const KeyParseResult result = parseKeys(pageDownloadKeys(folder, today, manual));

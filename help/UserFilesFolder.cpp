@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserFilesFolder.h"
 
+#include "platform/PathText.h"
 #include "platform/SystemUserFolders.h"
 #include "platform/UserFiles.h"
-
-#include <QFile>
 
 #include <filesystem>
 
@@ -14,5 +13,5 @@ QString userFilesFolderHtml()
     std::error_code error;
     const std::filesystem::path programDirectory = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     const UserFiles files = UserFiles::choose(programDirectory, SystemUserFolders());
-    return QFile::decodeName(files.folder().c_str()).toHtmlEscaped();
+    return displayText(files.folder()).toHtmlEscaped();
 }

@@ -18,6 +18,7 @@
 #include "browsing/widgets/PageLogins.h"
 #include "catalogue/widgets/CatalogueTreeView.h"
 #include "catalogue/widgets/TForm2.h"
+#include "platform/PathText.h"
 #include "platform/ProgramFiles.h"
 #include "tools/widgets/FrontPagesSave.h"
 #include "tools/widgets/OfflineReading.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFiles.h"
 
-#include <QByteArray>
-#include <QFile>
+#include "PathText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,12 +10,6 @@ bool fileExists(const std::filesystem::path &path)
 {
     std::error_code error;
     return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
-}
-
-QString fileAddress(const std::filesystem::path &path)
-{
-    const QByteArray bytes(path.native().data(), static_cast<qsizetype>(path.native().size()));
-    return QStringLiteral("file://") + QString::fromLatin1(bytes.toPercentEncoding("/"));
 }
 
 namespace {
@@ -27,7 +21,7 @@ std::optional<std::filesystem::path> entryShownAs(const std::filesystem::path &f
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::filesystem::path &entry = it->path();
-        if (QFile::decodeName(entry.filename().c_str()) != name)
+        if (displayText(entry.filename()) != name)
             continue;
         if (found)
             return std::nullopt;
@@ -44,7 +38,7 @@ std::optional<std::filesystem::path> nativePathOf(const QString &shownPath)
         return std::nullopt;
     std::filesystem::path path = "/";
     for (const QString &part : shownPath.split(u'/', Qt::SkipEmptyParts)) {
-        std::filesystem::path next = path / QFile::encodeName(part).toStdString();
+        std::filesystem::path next = path / pathOfText(part);
         std::error_code error;
         if (!std::filesystem::exists(std::filesystem::symlink_status(next, error))) {
             const std::optional<std::filesystem::path> entry = entryShownAs(path, part);

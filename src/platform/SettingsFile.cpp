@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFile.h"
 
-#include <QFile>
+#include "PathText.h"
+
 #include <QSettings>
 #include <QVariant>
 
@@ -9,17 +10,12 @@
 
 namespace {
 
-QString nameOf(const std::filesystem::path &file)
-{
-    return QFile::decodeName(file.c_str());
-}
-
 // Runs the change on the file and writes it back; nothing when the file cannot be read.
 void change(const std::filesystem::path &file, const std::function<void(QSettings &)> &step)
 {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    QSettings settings(nameOf(file), QSettings::IniFormat);
+    QSettings settings(displayText(file), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return;
     step(settings);
@@ -40,7 +36,7 @@ std::filesystem::path SettingsFile::in(const std::filesystem::path &configHome)
 
 std::optional<QString> SettingsFile::value(const QString &key) const
 {
-    const QSettings settings(nameOf(file_), QSettings::IniFormat);
+    const QSettings settings(displayText(file_), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return std::nullopt;
     const QVariant value = settings.value(key);

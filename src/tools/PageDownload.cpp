@@ -4,6 +4,7 @@
 #include "PageDownloadRules.h"
 #include "platform/Clock.h"
 #include "platform/Keystrokes.h"
+#include "platform/PathText.h"
 #include "platform/WebBrowser.h"
 
 PageDownload::PageDownload(std::filesystem::path programDirectory, UserFiles userFiles, WebBrowser &browser,
@@ -22,11 +23,11 @@ void PageDownload::download(Variant variant)
     // The dialog is filled with the folder as typed text, which cannot carry name bytes that are no valid
     // UTF-8: the page would land in a folder the user never had. Stop with a word on the cause instead.
     const std::filesystem::path store = userFiles_.offlineStore();
-    if (!canBeTyped(store)) {
+    if (!displaysExactly(store)) {
         host_.showMessage(nullptr,
             QStringLiteral("Die Seite kann nicht im Ordner der Offline-Seiten gespeichert werden: sein Name ist "
                            "kein gültiges UTF-8.\n\r%1\n\rBitte den Ordner (oder den Programmordner) umbenennen.")
-                .arg(QString::fromStdString(store.string())));
+                .arg(displayText(store)));
         return;
     }
     const QString folderName = pageFolderName(host_.pathText());

@@ -3,6 +3,7 @@
 
 #include "platform/InOutError.h"
 #include "platform/KeySyntax.h"
+#include "platform/PathText.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ void makeFolder(const std::filesystem::path &folder)
         return;
     if (!std::filesystem::create_directory(folder, error) || error)
         throw StoreFolderError(folder);
-}
-
-QString pathText(const std::filesystem::path &path)
-{
-    return QString::fromStdString(path.string());
 }
 
 } // namespace
@@ -57,7 +53,7 @@ std::filesystem::path preparePageFolder(const std::filesystem::path &store, cons
     makeFolder(store);
     enterDirectory(store);
 
-    const std::filesystem::path folder = store / folderName.toStdString();
+    const std::filesystem::path folder = store / pathOfText(folderName);
     if (folderName.isEmpty() || folderName == u"." || folderName == u".." || folderName.contains(QChar(0)))
         throw StoreFolderError(folder);
     makeFolder(folder);
@@ -71,16 +67,11 @@ std::filesystem::path preparePageFolder(const std::filesystem::path &store, cons
 
 QString pageDownloadKeys(const std::filesystem::path &pageFolder, const QDate &today, bool manual)
 {
-    const QString folder = quoteKeyText(pathText(pageFolder));
+    const QString folder = quoteKeyText(displayText(pageFolder));
     if (manual)
         return QStringLiteral("{HOME}%1{END}").arg(folder);
     const QString date = quoteKeyText(today.toString(QStringLiteral("yyyyMMdd")));
     return QStringLiteral("{HOME}%1{END}%2{ENTER}").arg(folder, date);
-}
-
-bool canBeTyped(const std::filesystem::path &path)
-{
-    return pathText(path).toStdString() == path.string();
 }
 
 void enterDirectory(const std::filesystem::path &directory)

@@ -31,8 +31,5 @@ std::filesystem::path preparePageFolder(const std::filesystem::path &store, cons
 // syntax reserves are quoted, so that both are typed exactly.
 QString pageDownloadKeys(const std::filesystem::path &pageFolder, const QDate &today, bool manual);
 
-// Whether the path's bytes come back unchanged from its text form, so that typing the text names this path.
-bool canBeTyped(const std::filesystem::path &path);
-
 // Makes the directory the working directory; throws InOutError when that fails.
 void enterDirectory(const std::filesystem::path &directory);

@@ -3,7 +3,7 @@
 
 #include "FileDialogList.h"
 #include "ModalWatchdog.h"
-#include "platform/ProgramFiles.h"
+#include "platform/PathText.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFindDialog.h"

@@ -6,12 +6,12 @@
 #include "NetworkManagerDialUp.h"
 #include "QtDialogs.h"
 #include "SystemClock.h"
+#include "platform/PathText.h"
 #include "platform/SettingsFile.h"
 #include "platform/SystemUserFolders.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QFile>
 
 namespace {
 
@@ -23,7 +23,7 @@ std::filesystem::path executableDirectory()
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error && executable.is_absolute())
         return executable.parent_path();
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return pathOfText(QCoreApplication::applicationDirPath());
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 #include "LateEngine.h"
 
 #include "ProgramBrowser.h"
+#include "platform/PathText.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QOpenGLContext>
@@ -61,7 +61,7 @@ void shareRenderingContexts()
     }
     QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(),
         QStringLiteral("Die Programmdatei %1 fehlt oder lässt sich nicht laden:\n%2")
-            .arg(QFile::decodeName(module.c_str()), QString::fromLocal8Bit(reason)));
+            .arg(displayText(module), QString::fromLocal8Bit(reason)));
     std::exit(EXIT_FAILURE);
 }
 

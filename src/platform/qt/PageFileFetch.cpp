@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageFileFetch.h"
 
+#include "platform/PathText.h"
 #include "platform/WebBrowser.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ void fetchIntoFile(QWebEnginePage &page, const QUrl &address, const QString &tar
         throw BrowserError("fetching the file failed: " + text(download->interruptReasonString()));
     }
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(target).toStdString(), error);
+    std::filesystem::rename(pathOfText(part), pathOfText(target), error);
     if (error) {
         QFile::remove(part);
         throw BrowserError("the file could not be put in place: " + text(target) + ": " + error.message());

@@ -4,6 +4,7 @@
 #include "LoginBox.h"
 #include "PageDialogPanel.h"
 #include "QtFindDialog.h"
+#include "platform/PathText.h"
 #include "platform/ProgramFiles.h"
 
 #include <QFileDialog>

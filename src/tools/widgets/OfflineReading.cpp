@@ -4,9 +4,8 @@
 #include "OfflinePagesHost.h"
 #include "platform/DialUp.h"
 #include "platform/InOutError.h"
+#include "platform/PathText.h"
 #include "platform/WebBrowser.h"
-
-#include <QFile>
 
 #include <system_error>
 
@@ -41,8 +40,8 @@ void OfflineReading::run()
 
     // The dialog takes its start folder as text, and text cannot carry name bytes that are no valid UTF-8:
     // it would open in a folder the user never had. Stop with a word on the cause instead.
-    const QString storeText = QFile::decodeName(store.native().c_str());
-    if (QFile::encodeName(storeText).toStdString() != store.native()) {
+    const QString storeText = displayText(store);
+    if (!displaysExactly(store)) {
         host_.showMessage(nullptr,
             QStringLiteral("Der Ordner der Offline-Seiten kann nicht geöffnet werden: sein Name ist kein gültiges "
                            "UTF-8.\n\r%1\n\rBitte den Ordner (oder den Programmordner) umbenennen.")

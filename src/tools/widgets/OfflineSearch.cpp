@@ -5,11 +5,10 @@
 #include "platform/DialUp.h"
 #include "platform/Dialogs.h"
 #include "platform/FindDialog.h"
-#include "platform/ProgramFiles.h"
+#include "platform/PathText.h"
 #include "platform/WebBrowser.h"
 #include "tools/StoreSearch.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 
@@ -22,19 +21,11 @@ const QString ShownHint = QStringLiteral("Schließen der Suchergebnis-Auswahl...
 const QString OpenedHint = QStringLiteral("Offline-Suchergebnis wieder anzeigen...");
 const QString LinePrefix = QStringLiteral("... \\...  ");
 
-QString pathText(const std::filesystem::path &path)
-{
-    return QFile::decodeName(path.native().c_str());
-}
-
 // What the browser opens for a found file: its path, or for a name that Qt's text cannot carry unchanged
 // (bytes that are no valid UTF-8) the file: address of exactly its bytes.
 QString pageAddress(const std::filesystem::path &path)
 {
-    const QString text = pathText(path);
-    if (QFile::encodeName(text).toStdString() == path.native())
-        return text;
-    return fileAddress(path);
+    return displaysExactly(path) ? displayText(path) : fileAddress(path);
 }
 
 // The wait cursor for as long as the search runs.
@@ -149,7 +140,7 @@ void OfflineSearch::fillResultLines()
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(files.size()));
     for (const std::filesystem::path &path : files)
-        lines << LinePrefix + pathText(path.filename());
+        lines << LinePrefix + displayText(path.filename());
     Form8_->ListBox4->addItems(lines);
 }
 
@@ -163,7 +154,7 @@ QString OfflineSearch::resultPath(int index) const
     const PathList &files = host_.searchFiles();
     if (index < 0 || static_cast<std::size_t>(index) >= files.size())
         return {};
-    return pathText(files[static_cast<std::size_t>(index)]);
+    return displayText(files[static_cast<std::size_t>(index)]);
 }
 
 // Saved pages open with the network blocked, also after a newspaper was shown online in between.
