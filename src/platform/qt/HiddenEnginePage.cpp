@@ -5,6 +5,7 @@
 #include "HiddenPageLog.h"
 #include "PageCompletion.h"
 #include "PagePermissions.h"
+#include "platform/PathText.h"
 #include "platform/WrittenCopy.h"
 
 #include <QQuickWidget>
@@ -196,8 +197,8 @@ void HiddenEnginePage::write()
     if (!done_)
         return;
     qCDebug(hiddenPageLog) << started_.elapsed() << "complete, saving" << page_->url();
-    file_ = folder_ / nameFor_(page_->title()).toStdString();
-    page_->save(QString::fromStdString(file_.string()), QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
+    file_ = folder_ / pathOfText(nameFor_(page_->title()));
+    page_->save(displayText(file_), QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
 }
 
 void HiddenEnginePage::onDownloadRequested(QWebEngineDownloadRequest *request)
@@ -209,7 +210,7 @@ void HiddenEnginePage::onDownloadRequested(QWebEngineDownloadRequest *request)
         if (!download_ || !download_->isFinished())
             return;
         const bool saved = download_->state() == QWebEngineDownloadRequest::DownloadCompleted
-            && checkWrittenCopy(QString::fromStdString(file_.string())) == WrittenCopy::Sealed;
+            && checkWrittenCopy(displayText(file_)) == WrittenCopy::Sealed;
         end(saved ? Outcome::Saved : Outcome::NotWritable);
     });
 }
