@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserPage.h"
 
+#include "PageScripts.h"
+
 #include <QUuid>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineScript>
@@ -105,8 +107,7 @@ void BrowserPage::watchDocumentCreation()
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(
-        QStringLiteral("console.debug('%1'); window.addEventListener('load', () => console.debug('%1%2'));")
-            .arg(documentCreatedToken_, documentLoadedSuffix));
+    script.setSourceCode(pageScriptCall(u"announce-document", u"announceDocument",
+        { documentCreatedToken_, documentCreatedToken_ + documentLoadedSuffix }));
     scripts().insert(script);
 }

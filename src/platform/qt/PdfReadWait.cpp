@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PdfReadWait.h"
 
+#include "PageScripts.h"
+
 #include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -11,27 +13,6 @@ namespace {
 constexpr int askAgainMs = 100;
 // How long a viewer may read the file before the search runs all the same.
 constexpr int readLimitMs = 20000;
-
-// The engine's viewer of a PDF tells the document that holds it that it has read the file once that document
-// has written to it: at once when it is done already, else when it is. Written to before it listens, it hears
-// nothing, so the document writes again at each question. Answers "page" for a page that is no PDF, "read" or
-// "reading" for a PDF.
-const QString stateScript = QStringLiteral(R"((() => {
-    if (document.contentType !== 'application/pdf')
-        return 'page';
-    if (window.lesariumPdfRead)
-        return 'read';
-    if (!window.lesariumPdfListens) {
-        window.lesariumPdfListens = true;
-        window.addEventListener('message', event => {
-            if (event.data && event.data.type === 'documentLoaded')
-                window.lesariumPdfRead = true;
-        });
-    }
-    if (window.frames.length > 0)
-        window.frames[0].postMessage({ type: 'lesariumAsksForTheLoadState' }, '*');
-    return 'reading';
-})())");
 
 } // namespace
 
@@ -80,10 +61,11 @@ void PdfReadWait::ask()
     }
     const int question = ++question_;
     QPointer<PdfReadWait> self(this);
-    page_->runJavaScript(stateScript, QWebEngineScript::ApplicationWorld, [self, question](const QVariant &state) {
-        if (self && question == self->question_)
-            self->answered(state.toString());
-    });
+    page_->runJavaScript(
+        pageScript(u"pdf-read-state"), QWebEngineScript::ApplicationWorld, [self, question](const QVariant &state) {
+            if (self && question == self->question_)
+                self->answered(state.toString());
+        });
 }
 
 void PdfReadWait::answered(const QString &state)
