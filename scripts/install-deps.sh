@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-webengine-dev qt6-declarative-dev libqt6webenginecore6-bin qt6-translations-l10n libgl-dev libcups2-dev
     tango-icon-theme fonts-dejavu-core
-    libgtest-dev libgmock-dev clang-format xvfb xauth ripgrep desktop-file-utils procps
+    libgtest-dev libgmock-dev clang-format eslint xvfb xauth ripgrep desktop-file-utils procps
     poppler-utils xclip x11-utils openssl libxcb1-dev libxcb-damage0-dev
     cups-daemon cups-client cups-filters printer-driver-cups-pdf
     python3-pyatspi at-spi2-core
