@@ -13,6 +13,7 @@
 #include "TAboutBox.h"
 #include "TForm7.h"
 #include "TSplashScreen.h"
+#include "browsing/PageDialogs.h"
 #include "browsing/PageZoom.h"
 #include "browsing/widgets/Navigation.h"
 #include "browsing/widgets/PageLogins.h"
@@ -115,7 +116,7 @@ void TForm1::buildWindow()
 
     browser_ = platform_.createBrowser(surface_);
     browser_->setEvents(static_cast<WebBrowserEvents *>(this));
-    browser_->setDialogs(platform_.dialogs);
+    pageDialogs_ = std::make_unique<PageDialogs>(*platform_.dialogs, *browser_);
     WebBrowser1View = browser_->view();
     WebBrowser1View->setObjectName(QStringLiteral("WebBrowser1"));
     navigation_ = std::make_unique<Navigation>(
@@ -654,6 +655,18 @@ std::optional<LoginCredentials> TForm1::LoginRequired(const LoginRequest &reques
             navigation_->loginCancelled();
     });
     return answer;
+}
+
+std::unique_ptr<OpenPageDialog> TForm1::PageDialogRequested(const PageDialogRequest &request, PageDialogReply reply)
+{
+    std::unique_ptr<OpenPageDialog> open;
+    guard([&] { open = pageDialogs_->ask(request, std::move(reply)); });
+    return open;
+}
+
+void TForm1::DocumentCreated()
+{
+    guard([this] { pageDialogs_->newPage(); });
 }
 
 void TForm1::NavigateAbandoned()

@@ -27,6 +27,7 @@
 
 class BrowserRightClickHook;
 class Navigation;
+class PageDialogs;
 class PageList;
 class PageLogins;
 class PageZoom;
@@ -195,6 +196,9 @@ private:
     void PrintFinished(const std::optional<QString> &failure) override;
     void PrintRequested() override;
     std::optional<LoginCredentials> LoginRequired(const LoginRequest &request) override;
+    std::unique_ptr<OpenPageDialog> PageDialogRequested(
+        const PageDialogRequest &request, PageDialogReply reply) override;
+    void DocumentCreated() override;
     void NavigateAbandoned() override;
     void ZoomWheel(int steps) override;
     QString FileDownloadRequested(const QString &suggestedName) override;
@@ -244,6 +248,8 @@ private:
     Platform platform_;
     MainCommandControls commands_;
     FormSurface *surface_ = nullptr;
+    // Outlives the browser, whose open page dialog answers through it.
+    std::unique_ptr<PageDialogs> pageDialogs_;
     std::unique_ptr<WebBrowser> browser_;
     std::unique_ptr<CatalogueTree> tree_;
     std::unique_ptr<Navigation> navigation_;

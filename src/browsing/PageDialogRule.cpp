@@ -19,11 +19,3 @@ void PageDialogRule::answered(const PageDialogAnswer &answer)
     if (answer.silence)
         silenced_ = true;
 }
-
-PageDialogAnswer PageDialogRule::silentAnswer(PageDialogRequest::Kind kind)
-{
-    PageDialogAnswer answer;
-    // A silenced page must not keep the reader on it.
-    answer.accepted = kind == PageDialogRequest::Kind::LeavePage;
-    return answer;
-}

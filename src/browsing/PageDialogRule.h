@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How often a page may ask the reader: from its second dialog on the reader may silence it, and a
-// silenced page gets its answers at once, without a dialog, until another page is shown.
+// How often a page may ask the reader: from its second dialog on the reader may silence it, and a silenced
+// page gets its answers at once, without a dialog (PageDialogAnswer::unheard), until another page is shown.
 
 #include "platform/PageDialog.h"
 
@@ -14,8 +14,6 @@ public:
     PageDialogRequest prepare(PageDialogRequest request) const;
     // The reader answered a dialog of this page.
     void answered(const PageDialogAnswer &answer);
-    // The answer a silenced page gets: no to questions, no text, leaving allowed, no printing.
-    static PageDialogAnswer silentAnswer(PageDialogRequest::Kind kind);
 
 private:
     int shown_ = 0;

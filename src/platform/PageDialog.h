@@ -27,6 +27,15 @@ struct PageDialogAnswer {
     // Prompt: the text entered.
     QString text;
     bool silence = false;
+
+    // The answer to a question nobody hears, which a silenced page gets too: no to every question, no text, no
+    // printing, but leaving allowed, so that no page keeps the reader on it.
+    static PageDialogAnswer unheard(PageDialogRequest::Kind kind)
+    {
+        PageDialogAnswer answer;
+        answer.accepted = kind == PageDialogRequest::Kind::LeavePage;
+        return answer;
+    }
 };
 
 using PageDialogReply = std::function<void(const PageDialogAnswer &answer)>;

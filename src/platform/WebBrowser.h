@@ -6,6 +6,7 @@
 #include "HiddenPage.h"
 #include "LoadResult.h"
 #include "Login.h"
+#include "PageDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,6 @@
 #include <optional>
 #include <stdexcept>
 
-class Dialogs;
 class QWidget;
 
 // A browser call that could not be carried out (no page to go back to, no document to read ...).
@@ -66,6 +66,19 @@ public:
     // A site or a proxy asks for a login while a page loads. The answer is sent once; nothing cancels the login,
     // and the engine then shows what the site sends to those who cannot log in. A refused login asks again.
     virtual std::optional<LoginCredentials> LoginRequired(const LoginRequest &) { return std::nullopt; }
+    // The page asks the reader (a message, a question, a text, leaving it, printing it) and waits, while the rest
+    // of the program goes on. reply gets the answer at most once, possibly before this returns; what comes back is
+    // the dialog still open. Dropping it closes the dialog unanswered, and the page takes that as cancelled, as it
+    // does when nothing comes back and no answer came. The browser closes an open dialog so before any command.
+    // Unheard, every question gets PageDialogAnswer::unheard at once.
+    virtual std::unique_ptr<OpenPageDialog> PageDialogRequested(const PageDialogRequest &request, PageDialogReply reply)
+    {
+        reply(PageDialogAnswer::unheard(request.kind));
+        return nullptr;
+    }
+    // The page has made a new document (a reload too, not a move inside the document): whatever it asked before
+    // was the old document's.
+    virtual void DocumentCreated() { }
     // A print job that ExecWB started has ended: failure says why the page was not printed, nothing when the
     // printer took it.
     virtual void PrintFinished(const std::optional<QString> &) { }
@@ -94,9 +107,6 @@ public:
     // The widget that shows the page; owned by the browser's parent.
     virtual QWidget *view() const = 0;
     virtual void setEvents(WebBrowserEvents *events) = 0;
-    // Where the page's own dialogs (messages, questions, logins) go; without them every one is answered at
-    // once, unseen, as for a page nobody looks at.
-    virtual void setDialogs(std::shared_ptr<Dialogs>) { }
     // The program ends: an open page dialog closes as cancelled and every later one is answered at once. then
     // runs once the page has that answer: at once when no dialog was open, else from the event loop.
     virtual void endPageDialogs(const std::function<void()> &then) { then(); }

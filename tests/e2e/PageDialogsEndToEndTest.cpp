@@ -29,15 +29,6 @@ using Kind = PageDialogRequest::Kind;
 const QByteArray AlertLoop
     = "<html><body><h1>Endlos</h1><script>while (true) alert('Gewinnspiel!');</script></body></html>";
 
-PageDialogAnswer answer(bool accepted, const QString &text = {}, bool silence = false)
-{
-    PageDialogAnswer given;
-    given.accepted = accepted;
-    given.text = text;
-    given.silence = silence;
-    return given;
-}
-
 // The fakes' messages, with the real dialogs of the page.
 class RealPageDialogs : public FakeDialogs {
 public:
@@ -108,7 +99,7 @@ protected:
 TEST_F(PageDialogsEndToEnd, AlertConfirmAndPromptAskInGermanNamingTheSiteAndAnswerThePage)
 {
     start();
-    fakes_.dialogs->pageAnswers = { answer(true), answer(true), answer(true, QStringLiteral("Anna")) };
+    fakes_.dialogs->pageAnswers = { pageAnswer(true), pageAnswer(true), pageAnswer(true, QStringLiteral("Anna")) };
     enter(QStringLiteral("/fragen"));
     ASSERT_TRUE(waitUntil([&] { return evaluateInPage(form().WebBrowser1View, "document.title").toString() != ""; }));
     EXPECT_EQ(evaluateInPage(form().WebBrowser1View, "document.title").toString(), QStringLiteral("true|Anna"));
@@ -139,13 +130,13 @@ TEST_F(PageDialogsEndToEnd, AlertConfirmAndPromptAskInGermanNamingTheSiteAndAnsw
 TEST_F(PageDialogsEndToEnd, SilencedPageGetsNoMoreDialogsUntilAnotherPageIsShown)
 {
     start();
-    fakes_.dialogs->pageAnswers = { answer(true), answer(true, {}, true) };
+    fakes_.dialogs->pageAnswers = { pageAnswer(true), pageAnswer(true, {}, true) };
     enter(QStringLiteral("/fragen"));
     ASSERT_TRUE(waitUntil([&] { return evaluateInPage(form().WebBrowser1View, "document.title").toString() != ""; }));
     EXPECT_EQ(evaluateInPage(form().WebBrowser1View, "document.title").toString(), QStringLiteral("true|null"));
     EXPECT_EQ(fakes_.dialogs->pageDialogs.size(), 2);
 
-    fakes_.dialogs->pageAnswers = { answer(true) };
+    fakes_.dialogs->pageAnswers = { pageAnswer(true) };
     enter(QStringLiteral("/meldung"));
     ASSERT_TRUE(waitUntil([&] { return shows(QStringLiteral("/meldung"), QStringLiteral("Meldung")); }));
     ASSERT_EQ(fakes_.dialogs->pageDialogs.size(), 3);

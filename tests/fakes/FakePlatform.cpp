@@ -46,6 +46,15 @@ std::unique_ptr<FindDialog> FakeDialogs::createFindDialog(QWidget *)
     return dialog;
 }
 
+PageDialogAnswer pageAnswer(bool accepted, const QString &text, bool silence)
+{
+    PageDialogAnswer given;
+    given.accepted = accepted;
+    given.text = text;
+    given.silence = silence;
+    return given;
+}
+
 namespace {
 
 class FakeOpenPageDialog : public OpenPageDialog {

@@ -31,6 +31,9 @@ public:
     QStringList calls;
 };
 
+// The reader's answer to a page dialog: accepted or not, the text typed, the tick that silences the page.
+PageDialogAnswer pageAnswer(bool accepted, const QString &text = {}, bool silence = false);
+
 class FakeDialogs : public Dialogs {
 public:
     void showMessage(QWidget *parent, const QString &text) override;

@@ -12,12 +12,14 @@ FakeWebBrowser::FakeWebBrowser(QWidget *parent)
 
 void FakeWebBrowser::Navigate(const QString &urlOrPath)
 {
+    closePageDialog();
     calls << QStringLiteral("Navigate ") + urlOrPath;
     reloading_ = false;
 }
 
 void FakeWebBrowser::GoBack()
 {
+    closePageDialog();
     calls << QStringLiteral("GoBack");
     reloading_ = false;
     if (!canGoBack)
@@ -26,6 +28,7 @@ void FakeWebBrowser::GoBack()
 
 void FakeWebBrowser::GoForward()
 {
+    closePageDialog();
     calls << QStringLiteral("GoForward");
     reloading_ = false;
     if (!canGoForward)
@@ -34,12 +37,14 @@ void FakeWebBrowser::GoForward()
 
 void FakeWebBrowser::Refresh2(int level)
 {
+    closePageDialog();
     calls << QStringLiteral("Refresh2 %1").arg(level);
     reloading_ = true;
 }
 
 void FakeWebBrowser::Stop()
 {
+    closePageDialog();
     calls << QStringLiteral("Stop");
     if (readyState_ == ReadyStateLoading) {
         readyState_ = hasDocument ? ReadyStateComplete : ReadyStateUninitialized;
@@ -161,4 +166,42 @@ void FakeWebBrowser::playZoomWheel(int steps)
 {
     if (events_)
         events_->ZoomWheel(steps);
+}
+
+void FakeWebBrowser::playPageDialog(const PageDialogRequest &request)
+{
+    if (!events_ || pageDialogWaits_) {
+        pageDialogAnswers << PageDialogAnswer::unheard(request.kind);
+        return;
+    }
+    // The handle of a dialog answered before goes first: closing it later could close this one.
+    pageDialog_.reset();
+    pageDialogWaits_ = true;
+    pageDialog_ = events_->PageDialogRequested(request, [this](const PageDialogAnswer &answer) {
+        pageDialogWaits_ = false;
+        pageDialogAnswers << answer;
+    });
+    if (!pageDialog_)
+        closePageDialog();
+}
+
+void FakeWebBrowser::playDocumentCreated()
+{
+    if (events_)
+        events_->DocumentCreated();
+}
+
+void FakeWebBrowser::endPageDialogs(const std::function<void()> &then)
+{
+    closePageDialog();
+    then();
+}
+
+void FakeWebBrowser::closePageDialog()
+{
+    pageDialog_.reset();
+    if (!pageDialogWaits_)
+        return;
+    pageDialogWaits_ = false;
+    pageDialogAnswers << PageDialogAnswer();
 }

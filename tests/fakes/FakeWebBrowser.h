@@ -5,9 +5,11 @@
 #include "FakeHiddenPage.h"
 #include "platform/WebBrowser.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -32,6 +34,7 @@ public:
 
     QWidget *view() const override { return view_; }
     void setEvents(WebBrowserEvents *events) override { events_ = events; }
+    void endPageDialogs(const std::function<void()> &then) override;
 
     void Navigate(const QString &urlOrPath) override;
     void GoBack() override;
@@ -71,6 +74,13 @@ public:
     void playPrintFinished(const std::optional<QString> &failure);
     // Plays the mouse wheel turned with Ctrl held over the page.
     void playZoomWheel(int steps);
+    // Plays a question of the page as the real browser asks it: the answer joins pageDialogAnswers when it
+    // comes. Only one question waits at a time: another one meanwhile gets the unheard answer. Any command of the
+    // browser first closes a waiting dialog, which the page then takes as cancelled.
+    void playPageDialog(const PageDialogRequest &request);
+    void playDocumentCreated();
+    bool pageDialogWaits() const { return pageDialogWaits_; }
+    QList<PageDialogAnswer> pageDialogAnswers;
 
     // Answers the waiting link reads in the order they came, with links, or with nothing without a document.
     void answerLinkReads();
@@ -98,6 +108,7 @@ public:
 
 private:
     void playSaveAs();
+    void closePageDialog();
 
     QWidget *view_;
     WebBrowserEvents *events_ = nullptr;
@@ -109,4 +120,6 @@ private:
     std::vector<LinksAnswer> linkReads_;
     bool reloading_ = false;
     double zoom_ = 1;
+    std::unique_ptr<OpenPageDialog> pageDialog_;
+    bool pageDialogWaits_ = false;
 };

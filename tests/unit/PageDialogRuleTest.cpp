@@ -57,7 +57,7 @@ TEST(PageDialogRule, SilencedPageGetsNoAndNoTextButMayBeLeft)
     } cases[] = { { Kind::Alert, false }, { Kind::Confirm, false }, { Kind::Prompt, false }, { Kind::LeavePage, true },
         { Kind::Print, false } };
     for (const auto &expected : cases) {
-        const PageDialogAnswer answer = PageDialogRule::silentAnswer(expected.kind);
+        const PageDialogAnswer answer = PageDialogAnswer::unheard(expected.kind);
         EXPECT_EQ(answer.accepted, expected.accepted) << int(expected.kind);
         EXPECT_TRUE(answer.text.isNull());
     }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageDialogWaiter.h"
 
-#include "platform/Dialogs.h"
 #include "platform/SiteName.h"
+#include "platform/WebBrowser.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
-#include <QWidget>
 
 namespace {
 
@@ -31,12 +30,6 @@ PageDialogRequest requestOf(Kind kind, const QUrl &origin, const QString &messag
 }
 
 } // namespace
-
-void PageDialogWaiter::setDialogs(std::shared_ptr<Dialogs> dialogs, QWidget *view)
-{
-    dialogs_ = std::move(dialogs);
-    view_ = view;
-}
 
 void PageDialogWaiter::alert(const QUrl &origin, const QString &message)
 {
@@ -63,11 +56,11 @@ bool PageDialogWaiter::prompt(const QUrl &origin, const QString &message, const 
 void PageDialogWaiter::askToPrint(const QUrl &origin, const std::function<void()> &print)
 {
     // One question at a time: a page asking again while one is open gets no second one.
-    if (!dialogs_ || !view_ || refusing_ || !afterWait_.empty() || wait_ || printQuestion_ || rule_.silenced())
+    if (!events_ || refusing_ || !afterWait_.empty() || wait_ || printQuestion_)
         return;
-    const PageDialogRequest request = rule_.prepare(requestOf(Kind::Print, origin, QString()));
-    printQuestion_ = dialogs_->openPageDialog(view_, request, [this, print](const PageDialogAnswer &answer) {
-        rule_.answered(answer);
+    const PageDialogRequest request = requestOf(Kind::Print, origin, QString());
+    printQuestion_ = events_->PageDialogRequested(request, [this, print](const PageDialogAnswer &answer) {
+        silenced_ = silenced_ || answer.silence;
         // The dialog is closed from the event loop, not from inside its own button.
         QTimer::singleShot(0, this, [this] { printQuestion_.reset(); });
         if (answer.accepted)
@@ -77,36 +70,34 @@ void PageDialogWaiter::askToPrint(const QUrl &origin, const std::function<void()
 
 void PageDialogWaiter::newPage()
 {
-    rule_.newPage();
     held_ = false;
+    silenced_ = false;
 }
 
-PageDialogAnswer PageDialogWaiter::ask(PageDialogRequest request)
+PageDialogAnswer PageDialogWaiter::ask(const PageDialogRequest &request)
 {
     // Only one dialog waits at a time; while the program is leaving the page or ending, none opens.
-    if (!dialogs_ || !view_ || refusing_ || !afterWait_.empty() || wait_ || rule_.silenced()) {
+    if (!events_ || refusing_ || !afterWait_.empty() || wait_) {
         held_ = held_ || refusing_ || !afterWait_.empty();
-        return PageDialogRule::silentAnswer(request.kind);
+        return PageDialogAnswer::unheard(request.kind);
     }
     // A print question still open makes way for the page's own question.
     closeOpen();
-    request = rule_.prepare(request);
-    // A dialog closed by the program answers as cancelled.
+    // A dialog closed by the program, or one that never opened, answers as cancelled.
     PageDialogAnswer answer;
     bool answered = false;
     QEventLoop wait;
     wait_ = &wait;
-    open_ = dialogs_->openPageDialog(view_, request, [&answer, &answered, &wait](const PageDialogAnswer &given) {
+    open_ = events_->PageDialogRequested(request, [&answer, &answered, &wait](const PageDialogAnswer &given) {
         answer = given;
         answered = true;
         wait.quit();
     });
-    if (!answered)
+    if (!answered && open_)
         wait.exec();
     wait_ = nullptr;
     open_.reset();
-    if (answered)
-        rule_.answered(answer);
+    silenced_ = silenced_ || answer.silence;
     if (!afterWait_.empty())
         QTimer::singleShot(0, this, &PageDialogWaiter::runCommandsAfterWait);
     return answer;

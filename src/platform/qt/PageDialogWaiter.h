@@ -1,29 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Brings the page's dialogs (alert, confirm, prompt, leaving the page, printing) to the reader and holds the
-// page until the answer comes. The dialogs cover the page only: the program stays usable, and any command of
-// the program closes an open dialog as cancelled before it acts, so no page can keep the reader.
+// Holds the page while its question (alert, confirm, prompt, leaving the page) waits for the reader's answer,
+// which comes through the browser's events, and asks whether to print without holding it. The program stays
+// usable meanwhile, and any command of the program closes an open dialog as cancelled before it acts, so no
+// page can keep the reader.
 
-#include "browsing/PageDialogRule.h"
 #include "platform/PageDialog.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class Dialogs;
 class QEventLoop;
 class QUrl;
-class QWidget;
+class WebBrowserEvents;
 
 class PageDialogWaiter : public QObject {
     Q_OBJECT
 public:
-    // Without dialogs (a page nobody sees) every question gets the answer of a silenced page at once.
-    void setDialogs(std::shared_ptr<Dialogs> dialogs, QWidget *view);
+    // Without events (a page nobody sees) every question gets the unheard answer at once.
+    void setEvents(WebBrowserEvents *events) { events_ = events; }
 
     // The engine's questions. Each returns once the reader answered or the dialog was closed.
     void alert(const QUrl &origin, const QString &message);
@@ -32,11 +30,11 @@ public:
     // Asks whether to print without holding the page; yes runs print.
     void askToPrint(const QUrl &origin, const std::function<void()> &print);
 
-    // Another document is shown: its dialogs start afresh.
+    // Another document is shown: it is neither held nor silenced.
     void newPage();
     // The page holds a dialog open, was silenced, or asked while the program did not let it; a script of it
     // may be looping and would not let a new load in, nor its process end.
-    bool pageHeld() const { return held_ || open_ != nullptr || printQuestion_ != nullptr || rule_.silenced(); }
+    bool pageHeld() const { return held_ || open_ != nullptr || printQuestion_ != nullptr || silenced_; }
     // Runs the command at once when no dialog waits; otherwise closes it as cancelled and runs the command as
     // soon as the engine has that answer.
     void afterDialog(std::function<void()> command);
@@ -44,19 +42,19 @@ public:
     void refuseAll();
 
 private:
-    PageDialogAnswer ask(PageDialogRequest request);
+    PageDialogAnswer ask(const PageDialogRequest &request);
     void closeOpen();
     void runCommandsAfterWait();
 
-    std::shared_ptr<Dialogs> dialogs_;
-    QPointer<QWidget> view_;
-    PageDialogRule rule_;
+    WebBrowserEvents *events_ = nullptr;
     std::unique_ptr<OpenPageDialog> open_;
     // The question whether to print, which does not hold the page.
     std::unique_ptr<OpenPageDialog> printQuestion_;
     QEventLoop *wait_ = nullptr;
     bool refusing_ = false;
     bool held_ = false;
+    // The reader ticked the page quiet: its answers now come at once, with no reader to slow a loop of it.
+    bool silenced_ = false;
     // Commands of the program waiting for the engine to get the answer of a closed dialog.
     std::vector<std::function<void()>> afterWait_;
 };

@@ -178,6 +178,7 @@ WebEngineBrowser::~WebEngineBrowser()
     alive_.reset();
     events_ = nullptr;
     page_->disconnect(this);
+    page_->dialogs().setEvents(nullptr);
     page_->dialogs().refuseAll();
     // A page caught in a script loop would keep its process busy after it has gone.
     if (page_->dialogs().pageHeld())
@@ -196,11 +197,7 @@ QWidget *WebEngineBrowser::view() const
 void WebEngineBrowser::setEvents(WebBrowserEvents *events)
 {
     events_ = events;
-}
-
-void WebEngineBrowser::setDialogs(std::shared_ptr<Dialogs> dialogs)
-{
-    page_->dialogs().setDialogs(std::move(dialogs), view_);
+    page_->dialogs().setEvents(events);
 }
 
 void WebEngineBrowser::endPageDialogs(const std::function<void()> &then)
@@ -536,6 +533,8 @@ void WebEngineBrowser::onNavigationRequested(const QUrl &url, bool isMainFrame, 
 void WebEngineBrowser::onDocumentCreated()
 {
     page_->dialogs().newPage();
+    if (events_)
+        events_->DocumentCreated();
     if (loading_ && !committed_ && reloading_)
         commit(page_->url());
 }

@@ -14,6 +14,8 @@
 // engine does not load (mailto: ...) loads nothing and reports ForeignAddress only.
 // A move inside the document that makes a history entry (an anchor, a pushed state, back or forward onto
 // one) reports NavigateComplete2 and DocumentComplete without BeforeNavigate2.
+// Every new document of the main frame, a reload's too, reports DocumentCreated. The page's questions go to
+// PageDialogRequested and hold the page until they are answered; its request to be printed does not hold it.
 
 #include "platform/WebBrowser.h"
 
@@ -43,7 +45,6 @@ public:
 
     QWidget *view() const override;
     void setEvents(WebBrowserEvents *events) override;
-    void setDialogs(std::shared_ptr<Dialogs> dialogs) override;
     void endPageDialogs(const std::function<void()> &then) override;
 
     // An absolute file path opens as a local file; anything else is taken as a web address.
