@@ -10,6 +10,7 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeProgramWindow.h"
 #include "fakes/FakeWebBrowser.h"
+#include "fakes/ReadOnlyFolder.h"
 #include "fakes/TreePath.h"
 #include "tools/widgets/FrontPagesProgress.h"
 #include "tools/widgets/FrontPagesSave.h"
@@ -187,6 +188,23 @@ TEST_F(FrontPagesTest, APageThatCannotWriteItsCopyIsNamedSoInTheSummary)
     EXPECT_EQ(program.dialogs->messages.last(),
         QStringLiteral(
             "Titelseiten gespeichert: 1 von 2\n\rAbendblatt: Ablage nicht beschreibbar\n\rMorgenpost: gespeichert"));
+}
+
+// The page wrote its copy, but the paper's folder in the store takes nothing: the copy stays out of it.
+TEST_F(FrontPagesTest, ACopyThatCannotBePlacedInItsFolderIsNamedSoInTheSummary)
+{
+    open();
+    choose({ "Land", "Nord", "Abendblatt" });
+    run();
+    ASSERT_EQ(pages().alive.size(), 1U);
+    const std::filesystem::path folder = store() / "Land-Nord-Abendblatt";
+    const ReadOnlyFolder readOnly(folder);
+    ASSERT_TRUE(readOnly.holds());
+    pages().alive[0]->end(Outcome::Saved);
+    ASSERT_TRUE(waitForSummary());
+    EXPECT_EQ(program.dialogs->messages.last(),
+        QStringLiteral("Titelseiten gespeichert: 0 von 1\n\rAbendblatt: Ablage nicht beschreibbar"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(FrontPagesTest, ABrowserWithoutUnseenPagesEndsEveryPaperRefused)
