@@ -167,6 +167,23 @@ TEST_F(PageDialogsEndToEnd, AnotherPaperClosesTheDialogOfAnEndlessLoopAndShows)
     EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
 }
 
+// The endless loop silenced at its second alert goes on without dialogs, its answers given at once; showing
+// another paper throws the looping page out, and the other paper shows, complete.
+TEST_F(PageDialogsEndToEnd, AnotherPaperReplacesASilencedEndlessLoop)
+{
+    start();
+    fakes_.dialogs->pageAnswers = { pageAnswer(true), pageAnswer(true, {}, true) };
+    enter(QStringLiteral("/endlos"));
+    ASSERT_TRUE(
+        waitUntil([&] { return fakes_.dialogs->pageDialogs.size() == 2 && !fakes_.dialogs->pageDialogOpen(); }));
+
+    enter(QStringLiteral("/andere"));
+
+    ASSERT_TRUE(waitUntil([&] { return shows(QStringLiteral("/andere"), QStringLiteral("Andere Zeitung")); }));
+    EXPECT_EQ(fakes_.dialogs->pageDialogs.size(), 2);
+    EXPECT_EQ(fakes_.dialogs->pageDialogsClosed, 0);
+}
+
 // The real dialog over the page leaves the main window usable: its quit key and its close button end the
 // program while the loop runs, closing the open dialog first.
 TEST_F(PageDialogsEndToEnd, EndlessAlertLoopNeverKeepsTheReaderIn)
