@@ -8,6 +8,9 @@
 #include "catalogue/widgets/CatalogueTree.h"
 #include "catalogue/widgets/CatalogueTreeView.h"
 #include "platform/Ansi.h"
+#include "roles/ChosenPaper.h"
+#include "roles/CommandStates.h"
+#include "roles/Messages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,11 +102,17 @@ std::vector<std::string> catalogue(int size)
     return lines;
 }
 
-class QuietHost : public CatalogueTreeHost {
+// The main window's parts the tree changes; only messages are worth seeing here.
+class QuietHost : public ChosenPaper, public CommandStates, public Messages {
 public:
+    QString pathText() const override { return {}; }
     void setPathText(const QString &) override { }
-    void setAddressText(const QString &) override { }
-    void enableShow() override { }
+    void resetPathText() override { }
+    QString address() const override { return {}; }
+    void setAddress(const QString &) override { }
+    void setCommandEnabled(MainCommand, bool) override { }
+    bool commandEnabled(MainCommand) const override { return false; }
+    void setCommandLook(MainCommand, bool, const QString &) override { }
     void showMessage(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
 
@@ -138,7 +147,8 @@ double median(std::vector<double> values)
 // One main window's worth of state: the tree, the hidden lists and the controller.
 struct Window {
     explicit Window(const std::filesystem::path &programDirectory)
-        : tree(&TreeView1, ListBox1, ListBox2, programDirectory, UserFiles(programDirectory), pictures(), host)
+        : tree(&TreeView1, ListBox1, ListBox2, programDirectory, UserFiles(programDirectory), pictures(),
+            CatalogueTree::Roles { host, host, host })
     {
         setUpCatalogueTreeView(&TreeView1, programFont(10));
         TreeView1.resize(218, 500);

@@ -12,7 +12,9 @@
 #include "platform/Clock.h"
 #include "platform/DialUp.h"
 #include "platform/qt/WebEngineBrowser.h"
-#include "tools/widgets/FrontPagesHost.h"
+#include "roles/CommandStates.h"
+#include "roles/Messages.h"
+#include "roles/Session.h"
 #include "tools/widgets/FrontPagesSave.h"
 
 #include <QApplication>
@@ -42,20 +44,26 @@ namespace {
 constexpr int PicturesPerPage = 10;
 constexpr int AnswerDelayMs = 300;
 
-class Host : public FrontPagesHost {
+// The main window's parts the command uses; the summary is kept.
+class Host : public Session, public CommandStates, public Messages {
 public:
-    explicit Host(std::filesystem::path store)
-        : store_(std::move(store))
+    explicit Host(std::filesystem::path userFolder)
+        : files_(std::move(userFolder))
     {
     }
-    std::filesystem::path offlineStore() override { return store_; }
+    bool connectionOpened() const override { return false; }
     void setConnectionOpened(bool) override { }
-    void enableOfflineCommands() override { }
+    const UserFiles &userFiles() const override { return files_; }
+    void goOffline() override { }
+    void setCommandEnabled(MainCommand, bool) override { }
+    bool commandEnabled(MainCommand) const override { return false; }
+    void setCommandLook(MainCommand, bool, const QString &) override { }
     void showMessage(QWidget *, const QString &text) override { summary = text; }
+    FrontPagesSave::Roles roles() { return { *this, *this, *this }; }
     QString summary;
 
 private:
-    std::filesystem::path store_;
+    UserFiles files_;
 };
 
 class NoDialUp : public DialUp {
@@ -312,14 +320,13 @@ void keepMemory(PeakMemory &memory, RunFigures &figures)
 RunFigures saveAll(WebEngineBrowser &browser, const LineList &lines, int papers, int atOnce)
 {
     QTemporaryDir folder;
-    const std::filesystem::path store = std::filesystem::path(folder.path().toStdString()) / "offline";
-    Host host(store);
+    Host host(folder.path().toStdString());
     NoDialUp dialUp;
     Today clock;
     QTreeWidget tree;
     LineList personal;
     personal.add("active");
-    FrontPagesSave command(&tree, lines, personal, browser, dialUp, clock, nullptr, host);
+    FrontPagesSave command(&tree, lines, personal, browser, dialUp, clock, nullptr, host.roles());
     command.setPagesAtOnce(atOnce);
     PeakMemory memory;
     QElapsedTimer clockTime;
@@ -330,7 +337,7 @@ RunFigures saveAll(WebEngineBrowser &browser, const LineList &lines, int papers,
     figures.seconds = clockTime.elapsed() / 1000.0;
     waitFor([&] { return !host.summary.isEmpty(); });
     keepMemory(memory, figures);
-    figures.pictures = picturesSaved(store, papers, figures.missing);
+    figures.pictures = picturesSaved(host.userFiles().offlineStore(), papers, figures.missing);
     figures.summary = host.summary.section(QStringLiteral("\n\r"), 0, 0);
     return figures;
 }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandControls.h"
 
+#include "widgets/ToolButtonLook.h"
+
+#include <QToolButton>
+
 MainCommandControls::MainCommandControls()
 {
     for (const CommandSpec &entry : mainCommands())
@@ -21,4 +25,22 @@ CommandPair MainCommandControls::command(MainCommand command) const
             pair.actions.push_back(row.action);
     }
     return pair;
+}
+
+void MainCommandControls::setCommandEnabled(MainCommand command, bool enabled)
+{
+    this->command(command).setEnabled(enabled);
+}
+
+bool MainCommandControls::commandEnabled(MainCommand command) const
+{
+    return this->command(command).isEnabled();
+}
+
+void MainCommandControls::setCommandLook(MainCommand command, bool raised, const QString &hint)
+{
+    for (QToolButton *button : this->command(command).buttons) {
+        setHint(button, hint);
+        setRaisedLook(button, raised);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "CommandPair.h"
 #include "commands/MainCommands.h"
+#include "roles/CommandStates.h"
 
 #include <vector>
 
@@ -16,9 +17,14 @@ struct CommandControls {
     QAction *action = nullptr; // null where the row has no menu item
 };
 
-class MainCommandControls {
+// The command states over these controls.
+class MainCommandControls : public CommandStates {
 public:
     MainCommandControls();
+
+    void setCommandEnabled(MainCommand command, bool enabled) override;
+    bool commandEnabled(MainCommand command) const override;
+    void setCommandLook(MainCommand command, bool raised, const QString &hint) override;
 
     std::vector<CommandControls> &rows() { return rows_; }
     const std::vector<CommandControls> &rows() const { return rows_; }

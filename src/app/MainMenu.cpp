@@ -15,6 +15,7 @@ void buildMainMenu(QMenuBar *menuBar, TForm1Controls &controls, MainCommandContr
     for (const MainMenuSpec &menuSpec : mainMenus()) {
         QMenu *menu = menuBar->addMenu(QString::fromUtf8(menuSpec.caption));
         menu->setObjectName(QString::fromLatin1(menuSpec.name));
+        controls.*menuSpec.control = menu;
         for (CommandControls &row : commands.rows()) {
             const MenuItemSpec &item = row.entry->item;
             if (!item.name || item.menu != menuSpec.menu)
@@ -33,6 +34,8 @@ void buildMainMenu(QMenuBar *menuBar, TForm1Controls &controls, MainCommandContr
                 action->setShortcutContext(Qt::WindowShortcut);
             }
             row.action = action;
+            if (item.control)
+                controls.*item.control = action;
         }
     }
 }

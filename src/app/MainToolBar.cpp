@@ -64,8 +64,11 @@ void buildMainToolBar(QWidget *surface, TForm1Controls &controls, MainCommandCon
     // Made left to right, so that the panel's children stand in the order the user sees.
     for (int place = 0; place < static_cast<int>(ButtonLeft.size()); ++place) {
         for (CommandControls &row : commands.rows()) {
-            if (row.entry->button.name && row.entry->button.place == place)
-                row.button = makeButton(panel, *row.entry);
+            if (!row.entry->button.name || row.entry->button.place != place)
+                continue;
+            row.button = makeButton(panel, *row.entry);
+            if (row.entry->button.control)
+                controls.*row.entry->button.control = row.button;
         }
     }
 

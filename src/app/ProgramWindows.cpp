@@ -14,12 +14,11 @@
 
 ProgramWindows::ProgramWindows(const Platform &platform)
     : Form1_(std::make_unique<TForm1>(platform))
-    , Form2_(std::make_unique<TForm2>(platform, Form1_->selectionEditorHost()))
+    , Form2_(std::make_unique<TForm2>(platform, Form1_->selectionEditorRoles()))
     , AboutBox_(std::make_unique<TAboutBox>(platform.shell))
     , Form6_(std::make_unique<TForm6>())
     , Form5_(std::make_unique<TForm5>())
-    , Form7_(std::make_unique<TForm7>(*platform.dialUp, platform.userFiles(),
-          [form = Form1_.get()](const std::function<void()> &body) { form->guard(body); }))
+    , Form7_(std::make_unique<TForm7>(*platform.dialUp, platform.userFiles(), Form1_->handlerGuard()))
     , Form8_(std::make_unique<TForm8>())
 {
     Form1_->setSelectionEditor(Form2_.get());

@@ -2,33 +2,37 @@
 #include "TForm1.h"
 
 #include "BrowserRightClickHook.h"
+#include "ChosenPaperFields.h"
 #include "FormSurface.h"
+#include "MainBrowserFocus.h"
 #include "MainLayout.h"
 #include "MainMenu.h"
+#include "MainMessages.h"
+#include "MainStatusLine.h"
 #include "MainToolBar.h"
 #include "Pictures.h"
 #include "ProgramFont.h"
 #include "Splitter.h"
-#include "StartUp.h"
 #include "TAboutBox.h"
 #include "TForm7.h"
 #include "TSplashScreen.h"
+#include "browsing/Navigation.h"
 #include "browsing/PageDialogs.h"
+#include "browsing/PageLogins.h"
 #include "browsing/PageZoom.h"
-#include "browsing/widgets/Navigation.h"
-#include "browsing/widgets/PageLogins.h"
 #include "catalogue/widgets/CatalogueTreeView.h"
 #include "catalogue/widgets/TForm2.h"
 #include "platform/PathText.h"
 #include "platform/ProgramFiles.h"
+#include "program/StartUp.h"
+#include "roles/Session.h"
+#include "tools/OfflineReading.h"
 #include "tools/widgets/FrontPagesSave.h"
-#include "tools/widgets/OfflineReading.h"
 #include "tools/widgets/OfflineSearch.h"
 #include "tools/widgets/PageCommands.h"
 #include "tools/widgets/PageList.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
-#include "widgets/ToolButtonLook.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,7 +42,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -53,7 +56,6 @@
 
 namespace {
 
-const QString NoNewspaperSelected = QStringLiteral("Keine Zeitung ausgewählt...");
 constexpr int SplashMilliseconds = 3000;
 constexpr int SplashAfterShowingMilliseconds = 2000;
 
@@ -62,10 +64,13 @@ constexpr int SplashAfterShowingMilliseconds = 2000;
 TForm1::TForm1(Platform platform, QWidget *parent)
     : QMainWindow(parent)
     , platform_(std::move(platform))
+    , guard_([this](const std::exception &error) { AppException(error); })
 {
     // The title picture shows before anything else is made, so the engine is prepared while it is shown.
     showSplashScreen();
     buildWindow();
+    makeRoles();
+    makeSubsystems();
     connectHandlers();
     guard([this] { FormCreate(); });
 }
@@ -78,18 +83,14 @@ TForm1::~TForm1()
     Edit1->disconnect(this);
 }
 
-void TForm1::guard(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const std::exception &error) {
-        AppException(error);
-    }
-}
-
 void TForm1::AppException(const std::exception &)
 {
     navigation_->history.AppException();
+}
+
+Session &TForm1::session() const
+{
+    return *session_;
 }
 
 void TForm1::buildWindow()
@@ -106,7 +107,6 @@ void TForm1::buildWindow()
     surface_->setPalette(palette);
     setCentralWidget(surface_);
     buildMainToolBar(surface_, *this, commands_);
-    findCommandControls(*this);
 
     TreeView1 = new QTreeWidget(surface_);
     setUpCatalogueTreeView(TreeView1, programFont(10));
@@ -119,17 +119,6 @@ void TForm1::buildWindow()
     pageDialogs_ = std::make_unique<PageDialogs>(*platform_.dialogs, *browser_);
     WebBrowser1View = browser_->view();
     WebBrowser1View->setObjectName(QStringLiteral("WebBrowser1"));
-    navigation_ = std::make_unique<Navigation>(
-        static_cast<NavigationHost &>(*this), this, *browser_, *platform_.dialUp, *platform_.shell);
-    logins_ = std::make_unique<PageLogins>(*platform_.dialogs, this);
-    zoom_ = std::make_unique<PageZoom>(*browser_, *platform_.settings);
-    fileDownloads_ = std::make_unique<FileDownloads>(static_cast<FileDownloadsHost &>(*this), *platform_.dialogs, this,
-        *browser_, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-    pageCommands_ = std::make_unique<PageCommands>(*browser_, surface_);
-    exit_ = std::make_unique<ProgramExit>(
-        static_cast<ProgramExitHost &>(*this), *platform_.dialUp, platform_.userFiles());
-    download_ = std::make_unique<PageDownload>(platform_.programDirectory, platform_.userFiles(), *browser_,
-        *platform_.keystrokes, *platform_.clock, static_cast<PageDownloadHost &>(*this));
 
     StatusBar1 = new QStatusBar(surface_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -145,19 +134,8 @@ void TForm1::buildWindow()
     Panel1->setIndent(4);
     Panel1->setAutoFillBackground(true);
 
-    tree_ = std::make_unique<CatalogueTree>(TreeView1, ListBox1, ListBox2, platform_.programDirectory,
-        platform_.userFiles(),
-        std::array<QIcon, 3> { Pictures::treePicture(0), Pictures::treePicture(1), Pictures::treePicture(2) },
-        static_cast<CatalogueTreeHost &>(*this));
-
     keepToolBarWhole();
     FindDialog1 = platform_.dialogs->createFindDialog(this);
-    offlineReading_ = std::make_unique<OfflineReading>(
-        static_cast<OfflinePagesHost &>(*this), *browser_, *platform_.dialUp, *platform_.dialogs);
-    offlineSearch_ = std::make_unique<OfflineSearch>(
-        static_cast<OfflinePagesHost &>(*this), *browser_, *platform_.dialUp, *platform_.dialogs);
-    frontPages_ = std::make_unique<FrontPagesSave>(TreeView1, ListBox1, ListBox2, *browser_, *platform_.dialUp,
-        *platform_.clock, this, static_cast<FrontPagesHost &>(*this));
 
     surface_->onPaint = [this](QPainter &canvas) {
         FormPaint(canvas);
@@ -169,6 +147,49 @@ void TForm1::buildWindow()
     resize(800, 600);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}
+
+// The jobs this window does for its subsystems, each under one name.
+void TForm1::makeRoles()
+{
+    status_ = std::make_unique<MainStatusLine>(StatusBar1);
+    // A message is never left behind the title picture.
+    messages_ = std::make_unique<MainMessages>(*platform_.dialogs, this, [this] { closeSplashScreen(); });
+    paper_ = std::make_unique<ChosenPaperFields>(Panel1, Edit1);
+    focus_ = std::make_unique<MainBrowserFocus>(this, WebBrowser1View);
+    session_ = std::make_unique<ProgramSession>(platform_.userFiles(), *browser_, *platform_.dialUp);
+}
+
+void TForm1::makeSubsystems()
+{
+    navigation_
+        = std::make_unique<Navigation>(Navigation::Roles { commands_, *status_, *paper_, *focus_, *session_, *this },
+            this, *browser_, *platform_.dialUp, *platform_.shell);
+    logins_ = std::make_unique<PageLogins>(*platform_.dialogs, this);
+    zoom_ = std::make_unique<PageZoom>(*browser_, *platform_.settings);
+    fileDownloads_ = std::make_unique<FileDownloads>(*status_, *platform_.dialogs, this, *browser_,
+        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    pageCommands_ = std::make_unique<PageCommands>(*browser_, surface_);
+    exit_
+        = std::make_unique<ProgramExit>(static_cast<ProgramExitHost &>(*this), *session_, *browser_, *platform_.dialUp);
+    download_ = std::make_unique<PageDownload>(platform_.programDirectory, platform_.userFiles(), *browser_,
+        *platform_.keystrokes, *platform_.clock, PageDownload::Roles { *paper_, *focus_, commands_, *messages_ });
+    tree_ = std::make_unique<CatalogueTree>(TreeView1, ListBox1, ListBox2, platform_.programDirectory,
+        platform_.userFiles(),
+        std::array<QIcon, 3> { Pictures::treePicture(0), Pictures::treePicture(1), Pictures::treePicture(2) },
+        CatalogueTree::Roles { *paper_, commands_, *messages_ });
+    offlineReading_ = std::make_unique<OfflineReading>(
+        OfflineReading::Roles { *session_, *messages_, *focus_ }, this, *browser_, *platform_.dialogs);
+    offlineSearch_ = std::make_unique<OfflineSearch>(
+        OfflineSearch::Roles { *session_, commands_, *status_, *messages_, *focus_, *paper_, guard_ }, this, *browser_,
+        *FindDialog1, ListBox5);
+    frontPages_ = std::make_unique<FrontPagesSave>(TreeView1, ListBox1, ListBox2, *browser_, *platform_.dialUp,
+        *platform_.clock, this, FrontPagesSave::Roles { *session_, commands_, *messages_ });
+}
+
+SelectionEditor::Roles TForm1::selectionEditorRoles()
+{
+    return { *this, *paper_, guard_ };
 }
 
 // The window may shrink only as far as the tool bar still shows every button, with a little of the panes.
@@ -203,26 +224,18 @@ void TForm1::connectHandlers()
     });
 }
 
+// Each control of the command table runs the handler its row names, inside the guard.
 void TForm1::connectCommands()
 {
+    MainHandlers &handlers = *this;
     for (const CommandControls &row : commands_.rows()) {
         if (row.button)
-            connect(row.button, &QToolButton::clicked, this, handlerOf(row.entry->button.name));
+            connect(row.button, &QToolButton::clicked, this,
+                [this, &handlers, handler = row.entry->button.handler] { guard([&] { (handlers.*handler)(); }); });
         if (row.action)
-            connect(row.action, &QAction::triggered, this, handlerOf(row.entry->item.name));
+            connect(row.action, &QAction::triggered, this,
+                [this, &handlers, handler = row.entry->item.handler] { guard([&] { (handlers.*handler)(); }); });
     }
-}
-
-// The handler slot named after the control, run inside the guard. A row without its handler is a mistake in
-// the program, found when the window is built.
-std::function<void()> TForm1::handlerOf(const char *control)
-{
-    const QByteArray signature = QByteArray(control) + "Click()";
-    const int index = metaObject()->indexOfSlot(signature.constData());
-    if (index < 0)
-        throw std::logic_error("the main window has no handler " + signature.toStdString());
-    const QMetaMethod handler = metaObject()->method(index);
-    return [this, handler] { guard([this, &handler] { handler.invoke(this, Qt::DirectConnection); }); };
 }
 
 // The tree's double click anywhere in it, and Enter typed in it, show the chosen newspaper.
@@ -266,12 +279,11 @@ void TForm1::FormCreate()
     navigation_->history.HistoryCount = 0;
     navigation_->history.HistoryPosition = 0;
 
-    OfflineStore = platform_.userFiles().offlineStore();
     std::error_code error;
     for (const StartUp::CommandState &state :
-        StartUp::commandStates(std::filesystem::is_directory(OfflineStore, error)))
+        StartUp::commandStates(std::filesystem::is_directory(session_->offlineStore(), error)))
         command(state.command).setEnabled(state.enabled);
-    ConnectionOpenedFlag = false;
+    session_->setConnectionOpened(false);
     browser_->setRegisterAsBrowser(true);
     prepareFirstShowing();
     keepSplashScreen();
@@ -314,7 +326,7 @@ void TForm1::checkProgramFiles()
 {
     for (const StartUp::Message &message :
         StartUp::checkProgramFiles(platform_.programDirectory, platform_.userFiles())) {
-        showMessage(nullptr, message.text);
+        messages_->showMessage(nullptr, message.text);
         if (message.endsProgram)
             platform_.quitRequest->request();
     }
@@ -337,7 +349,7 @@ void TForm1::FormShow()
 {
     WebBrowser1View->setFocus();
     tree_->LoadCatalogue();
-    resetPathText();
+    paper_->resetPathText();
 }
 
 // The user closing the window runs the exit steps; when they end the program the window closes with it.
@@ -345,11 +357,6 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     guard([this] { FormClose(); });
     event->accept();
-}
-
-void TForm1::resetPathText()
-{
-    Panel1->setText(NoNewspaperSelected);
 }
 
 void TForm1::FormPaint(QPainter &canvas)
@@ -697,21 +704,6 @@ void TForm1::FileDownloadFinished(const QString &path, const std::optional<Downl
     guard([&] { fileDownloads_->finished(path, failure); });
 }
 
-void TForm1::setPathText(const QString &text)
-{
-    Panel1->setText(text);
-}
-
-void TForm1::setAddressText(const QString &text)
-{
-    Edit1->setText(text);
-}
-
-void TForm1::enableShow()
-{
-    command(MainCommand::Show).setEnabled(true);
-}
-
 void TForm1::reloadCatalogue()
 {
     tree_->LoadCatalogue();
@@ -719,8 +711,9 @@ void TForm1::reloadCatalogue()
 
 void TForm1::attachListWindows(TForm6 &Form6, TForm5 &Form5)
 {
-    linkList_ = PageList::forLinks(Form6, *browser_, static_cast<PageListHost &>(*this));
-    mailList_ = PageList::forAddresses(Form5, *browser_, *platform_.shell, static_cast<PageListHost &>(*this));
+    const PageList::Roles roles { *focus_, commands_, *messages_, guard_ };
+    linkList_ = PageList::forLinks(Form6, *browser_, roles);
+    mailList_ = PageList::forAddresses(Form5, *browser_, *platform_.shell, roles);
 }
 
 PageList &TForm1::linkList() const
@@ -737,67 +730,11 @@ PageList &TForm1::mailList() const
     return *mailList_;
 }
 
-void TForm1::setCommandEnabled(NavigationHost::Command command, bool enabled)
-{
-    this->command(command).setEnabled(enabled);
-}
-
-void TForm1::setStatusText(const QString &text)
-{
-    if (text.isEmpty())
-        StatusBar1->clearMessage();
-    else
-        StatusBar1->showMessage(text);
-}
-
-QString TForm1::addressText() const
-{
-    return Edit1->text();
-}
-
-QString TForm1::pathText() const
-{
-    return Panel1->text();
-}
-
-std::filesystem::path TForm1::offlineStore()
-{
-    OfflineStore = platform_.userFiles().offlineStore();
-    return OfflineStore;
-}
-
-// Focus in this window brings it to the front, over the result window, also without a window manager.
-void TForm1::focusBrowser()
-{
-    raise();
-    activateWindow();
-    WebBrowser1View->setFocus();
-}
-
-void TForm1::setCommandLook(MainCommand command, bool raised, const QString &hint)
-{
-    for (QToolButton *button : this->command(command).buttons) {
-        setHint(button, hint);
-        setRaisedLook(button, raised);
-    }
-}
-
-void TForm1::showMessage(QWidget *owner, const QString &text)
-{
-    closeSplashScreen(); // a message is never left behind the title picture
-    platform_.dialogs->showMessage(owner ? owner : this, text);
-}
-
-void TForm1::setConnectionOpened(bool opened)
-{
-    ConnectionOpenedFlag = opened;
-}
-
 // The list windows may stay open; their buttons look closed again.
 void TForm1::closeListButtons()
 {
-    setCommandLook(MainCommand::LinkList, false, PageList::linkTexts().openHint);
-    setCommandLook(MainCommand::MailList, false, PageList::addressTexts().openHint);
+    commands_.setCommandLook(MainCommand::LinkList, false, PageList::linkTexts().openHint);
+    commands_.setCommandLook(MainCommand::MailList, false, PageList::addressTexts().openHint);
 }
 
 // Node by node, so that each closed node's collapse handler runs.
@@ -878,21 +815,4 @@ void TForm1::endProgram()
     platform_.quitRequest->request();
     if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
-}
-
-void TForm1::enableOfflineCommands()
-{
-    command(MainCommand::OfflineReading).setEnabled(true);
-    command(MainCommand::OfflineSearch).setEnabled(true);
-}
-
-void TForm1::showProgress(const QString &text)
-{
-    StatusBar1->showMessage(text);
-    StatusBar1->repaint();
-}
-
-QWidget *TForm1::mainWindow()
-{
-    return this;
 }

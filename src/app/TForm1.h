@@ -4,19 +4,19 @@
 // Each handler carries its given name and hands the work to the subsystem that owns the rule.
 
 #include "CommandControls.h"
-#include "ProgramExit.h"
 #include "TForm1Controls.h"
-#include "browsing/widgets/Navigation.h"
+#include "browsing/Navigation.h"
 #include "catalogue/LineList.h"
 #include "catalogue/SelectionEditor.h"
 #include "catalogue/widgets/CatalogueTree.h"
+#include "commands/MainHandlers.h"
+#include "platform/FindDialog.h"
 #include "platform/Platform.h"
+#include "program/ProgramExit.h"
+#include "roles/HandlerGuard.h"
+#include "tools/FileDownloads.h"
 #include "tools/FileList.h"
 #include "tools/PageDownload.h"
-#include "tools/widgets/FileDownloads.h"
-#include "tools/widgets/FrontPagesHost.h"
-#include "tools/widgets/OfflinePagesHost.h"
-#include "tools/widgets/PageListHost.h"
 
 #include <QMainWindow>
 
@@ -26,51 +26,53 @@
 #include <memory>
 
 class BrowserRightClickHook;
-class Navigation;
+class ChosenPaperFields;
+class FindDialog;
+class FormSurface;
+class FrontPagesSave;
+class MainBrowserFocus;
+class MainMessages;
+class MainStatusLine;
+class OfflineReading;
+class OfflineSearch;
 class PageDialogs;
+class PageCommands;
 class PageList;
 class PageLogins;
 class PageZoom;
-class TForm5;
-class TForm6;
-class FormSurface;
-class FrontPagesSave;
-class PageCommands;
-class OfflineReading;
-class OfflineSearch;
+class ProgramSession;
 class QPainter;
+class Session;
 class TAboutBox;
 class TForm2;
+class TForm5;
+class TForm6;
 class TForm7;
 class TSplashScreen;
 
 class TForm1 : public QMainWindow,
                public TForm1Controls,
+               private MainHandlers,
                private WebBrowserEvents,
-               private CatalogueTreeHost,
-               private SelectionEditorHost,
-               private PageListHost,
                private NavigationHost,
-               private ProgramExitHost,
-               private PageDownloadHost,
-               private OfflinePagesHost,
-               private FrontPagesHost,
-               private FileDownloadsHost {
+               private SelectionEditorHost,
+               private ProgramExitHost {
     Q_OBJECT
 public:
     explicit TForm1(Platform platform, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Runs a handler body; an exception that escapes it ends the handler and reaches AppException.
-    void guard(const std::function<void()> &body) override;
+    void guard(const std::function<void()> &body) { guard_.guard(body); }
+    HandlerGuard &handlerGuard() { return guard_; }
     void AppException(const std::exception &error);
 
     // State shared with the other windows.
     LineList ListBox1;
     LineList ListBox2;
-    bool ConnectionOpenedFlag = false;
+    // ConnectionOpenedFlag, where the user's files are, the switch to reading offline.
+    Session &session() const;
     std::filesystem::path ProgramDirectory() const { return platform_.programDirectory; }
-    std::filesystem::path OfflineStore;
     // The offline search's file paths; after a search, the paths of the hits.
     PathList ListBox5;
     std::unique_ptr<FindDialog> FindDialog1;
@@ -78,8 +80,8 @@ public:
     WebBrowser &WebBrowser1() const { return *browser_; }
     CatalogueTree &catalogueTree() { return *tree_; }
     Navigation &navigation() { return *navigation_; }
-    // The selection editor reaches the main window through this.
-    SelectionEditorHost &selectionEditorHost() { return *this; }
+    // The main window's parts the selection editor uses.
+    SelectionEditor::Roles selectionEditorRoles();
     // The selection editor window, opened by SpeedButton12 and Zeitungsauswahl1.
     void setSelectionEditor(TForm2 *Form2) { Form2_ = Form2; }
     // The link and address list windows, created after this window; their commands work once they are known.
@@ -94,9 +96,6 @@ public:
     // A command's tool button and menu items, made from the command table.
     CommandPair command(MainCommand command) const { return commands_.command(command); }
 
-    // Panel1 without a chosen newspaper: "Keine Zeitung ausgewählt...".
-    void resetPathText() override;
-
     void FormCreate();
     void FormShow();
     void FormPaint(QPainter &canvas);
@@ -109,51 +108,49 @@ public:
     void TreeView1DblClick();
     void TreeView1KeyPress(QChar key);
 
-public Q_SLOTS:
-    // The command table's controls run these by name: the control's name followed by "Click".
-    void SpeedButton3Click();
-    void AnzeigederSeite1Click();
-    void AnzeigederSeite2Click();
-    void SpeedButton1Click();
-    void Zurck1Seite1Click();
-    void SpeedButton4Click();
-    void Vor1Seite1Click();
-    void SpeedButton7Click();
-    void AbbruchderAnzeige1Click();
-    void SpeedButton2Click();
-    void Neuladen1Click();
-    void SpeedButton5Click();
-    void Neustart1Click();
-    void SpeedButton12Click();
-    void Zeitungsauswahl1Click();
-    void SpeedButton16Click();
-    void SuchenaufderSeite1Click();
-    void SpeedButton11Click();
-    void Seitedrucken1Click();
-    void SpeedButton18Click();
-    void Seitekopieren1Click();
-    void SpeedButton13Click();
-    void AlleLinksderSeite1Click();
-    void SpeedButton14Click();
-    void AlleEmailadressenderSeite1Click();
-    void SpeedButton6Click();
-    void Seitedownloaden1Click();
-
-    void SpeedButton8Click();
-    void Offlineseitenlesen1Click();
-    void SpeedButton17Click();
-    void SucheninDownloadseiten1Click();
-    void SpeedButton10Click();
-    void Ende1Click();
-    void SpeedButton15Click();
-    void Onlineverbindungtrennen1Click();
-    void SpeedButton9Click();
-    void Hilfe2Click();
-    void Programmautor1Click();
-    void TitelseitenderAuswahlspeichern1Click();
-    void zoomInClick();
-    void zoomOutClick();
-    void zoomResetClick();
+    // The command table's handlers (MainHandlers), named after their controls.
+    void SpeedButton3Click() override;
+    void AnzeigederSeite1Click() override;
+    void AnzeigederSeite2Click() override;
+    void SpeedButton1Click() override;
+    void Zurck1Seite1Click() override;
+    void SpeedButton4Click() override;
+    void Vor1Seite1Click() override;
+    void SpeedButton7Click() override;
+    void AbbruchderAnzeige1Click() override;
+    void SpeedButton2Click() override;
+    void Neuladen1Click() override;
+    void SpeedButton5Click() override;
+    void Neustart1Click() override;
+    void SpeedButton12Click() override;
+    void Zeitungsauswahl1Click() override;
+    void SpeedButton16Click() override;
+    void SuchenaufderSeite1Click() override;
+    void SpeedButton11Click() override;
+    void Seitedrucken1Click() override;
+    void SpeedButton18Click() override;
+    void Seitekopieren1Click() override;
+    void SpeedButton13Click() override;
+    void AlleLinksderSeite1Click() override;
+    void SpeedButton14Click() override;
+    void AlleEmailadressenderSeite1Click() override;
+    void SpeedButton6Click() override;
+    void Seitedownloaden1Click() override;
+    void SpeedButton8Click() override;
+    void Offlineseitenlesen1Click() override;
+    void SpeedButton17Click() override;
+    void SucheninDownloadseiten1Click() override;
+    void SpeedButton10Click() override;
+    void Ende1Click() override;
+    void SpeedButton15Click() override;
+    void Onlineverbindungtrennen1Click() override;
+    void SpeedButton9Click() override;
+    void Hilfe2Click() override;
+    void Programmautor1Click() override;
+    void TitelseitenderAuswahlspeichern1Click() override;
+    void zoomInClick() override;
+    void zoomOutClick() override;
+    void zoomResetClick() override;
 
 public:
     void FindDialog1Find();
@@ -175,8 +172,9 @@ private:
     void buildWindow();
     void keepToolBarWhole();
     void connectHandlers();
+    void makeRoles();
+    void makeSubsystems();
     void connectCommands();
-    std::function<void()> handlerOf(const char *control);
     void layoutControls();
     void showSplashScreen();
     void prepareFirstShowing();
@@ -205,48 +203,28 @@ private:
     void FileDownloadProgress(const QString &path, qint64 received, qint64 total) override;
     void FileDownloadFinished(const QString &path, const std::optional<DownloadFailure> &failure) override;
 
-    // CatalogueTreeHost (showMessage is shared with the page tools)
-    void setPathText(const QString &text) override;
-    void setAddressText(const QString &text) override;
-    void enableShow() override;
-
+    // NavigationHost
+    void closeListButtons() override;
+    void collapseCatalogue() override;
     // SelectionEditorHost
     const LineList &activeCatalogue() const override { return ListBox1; }
     const LineList &fullCatalogue() const override { return ListBox2; }
     void reloadCatalogue() override;
-
-    // OfflinePagesHost (focusBrowser, showMessage and setCommandLook are shared with PageListHost)
-    std::filesystem::path offlineStore() override;
-    void showProgress(const QString &text) override;
-    QWidget *mainWindow() override;
-    FindDialog &findDialog() override { return *FindDialog1; }
-    PathList &searchFiles() override { return ListBox5; }
-
-    // PageListHost
-    void focusBrowser() override;
-    void setCommandLook(MainCommand command, bool raised, const QString &hint) override;
-    void showMessage(QWidget *owner, const QString &text) override;
-    PageList &linkList() const;
-    PageList &mailList() const;
-    // NavigationHost (setAddressText, resetPathText and setConnectionOpened serve several hosts)
-    void setCommandEnabled(NavigationHost::Command command, bool enabled) override;
-    void setStatusText(const QString &text) override;
-    QString addressText() const override;
-    void setConnectionOpened(bool opened) override;
-    void closeListButtons() override;
-    void collapseCatalogue() override;
     // ProgramExitHost
-    bool connectionOpened() const override { return ConnectionOpenedFlag; }
-    void endPageDialogs(const std::function<void()> &then) override { browser_->endPageDialogs(then); }
     void showExitQuestion() override;
     void endProgram() override;
 
-    // PageDownloadHost
-    QString pathText() const override;
-    void enableOfflineCommands() override;
+    PageList &linkList() const;
+    PageList &mailList() const;
 
     Platform platform_;
+    ExceptionRoute guard_;
     MainCommandControls commands_;
+    std::unique_ptr<MainStatusLine> status_;
+    std::unique_ptr<MainMessages> messages_;
+    std::unique_ptr<ChosenPaperFields> paper_;
+    std::unique_ptr<MainBrowserFocus> focus_;
+    std::unique_ptr<ProgramSession> session_;
     FormSurface *surface_ = nullptr;
     // Outlives the browser, whose open page dialog answers through it.
     std::unique_ptr<PageDialogs> pageDialogs_;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm7.h"
 
-#include "ExitFlagFile.h"
 #include "ProgramFont.h"
 #include "platform/DialUp.h"
+#include "program/ExitFlagFile.h"
+#include "roles/HandlerGuard.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,15 +17,15 @@ constexpr int ClientHeight = 112;
 
 } // namespace
 
-TForm7::TForm7(DialUp &dialUp, UserFiles userFiles, Guard guard, QWidget *parent)
+TForm7::TForm7(DialUp &dialUp, UserFiles userFiles, HandlerGuard &guard, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , dialUp_(dialUp)
     , userFiles_(std::move(userFiles))
-    , guard_(std::move(guard))
+    , guard_(guard)
 {
     buildWindow();
-    connect(Button1, &QPushButton::clicked, this, [this] { guard_([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { guard_([this] { Button2Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guard_.guard([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { guard_.guard([this] { Button2Click(); }); });
 }
 
 void TForm7::buildWindow()

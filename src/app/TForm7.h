@@ -7,9 +7,9 @@
 #include <QDialog>
 
 #include <filesystem>
-#include <functional>
 
 class DialUp;
+class HandlerGuard;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -18,9 +18,8 @@ class TForm7 : public QDialog {
     Q_OBJECT
 public:
     // Runs a handler body so that an exception escaping it reaches the program's exception handler.
-    using Guard = std::function<void(const std::function<void()> &body)>;
 
-    TForm7(DialUp &dialUp, UserFiles userFiles, Guard guard, QWidget *parent = nullptr);
+    TForm7(DialUp &dialUp, UserFiles userFiles, HandlerGuard &guard, QWidget *parent = nullptr);
 
     // Shows the question modally, centred on the given window, and returns once an answer closed it.
     void ShowModal(const QWidget *mainForm);
@@ -50,5 +49,5 @@ private:
 
     DialUp &dialUp_;
     UserFiles userFiles_;
-    Guard guard_;
+    HandlerGuard &guard_;
 };

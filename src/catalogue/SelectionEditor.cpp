@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "roles/ChosenPaper.h"
 
 #include <QString>
 
@@ -18,11 +19,11 @@ const char *const HelpProgram = "LRhlp2.exe";
 
 } // namespace
 
-SelectionEditor::SelectionEditor(std::filesystem::path programDirectory, UserFiles userFiles, SelectionEditorHost &host,
+SelectionEditor::SelectionEditor(std::filesystem::path programDirectory, UserFiles userFiles, Roles roles,
     Dialogs &dialogs, Shell &shell, QWidget *dialogParent)
     : programDirectory_(std::move(programDirectory))
     , userFiles_(std::move(userFiles))
-    , host_(host)
+    , roles_(roles)
     , dialogs_(dialogs)
     , shell_(shell)
     , dialogParent_(dialogParent)
@@ -42,7 +43,7 @@ bool SelectionEditor::personalCatalogueExists() const
 
 void SelectionEditor::open()
 {
-    selection_.open(host_.activeCatalogue().lines(), host_.fullCatalogue().lines());
+    selection_.open(roles_.catalogue.activeCatalogue().lines(), roles_.catalogue.fullCatalogue().lines());
 }
 
 bool SelectionEditor::save()
@@ -54,8 +55,8 @@ bool SelectionEditor::save()
     if (personalCatalogueExists() && !dialogs_.askYesNo(dialogParent_, OverwriteQuestion))
         return false;
     // The full catalogue as loaded: beside a personal one, or else the active one.
-    const LineList &full = host_.fullCatalogue();
-    const LineList &source = full.empty() ? host_.activeCatalogue() : full;
+    const LineList &full = roles_.catalogue.fullCatalogue();
+    const LineList &source = full.empty() ? roles_.catalogue.activeCatalogue() : full;
     userFiles_.makeFolder();
     CatalogueFile::write(personalCatalogue(), selection_.chosenLines(source.lines()), open_);
     dialogs_.showMessage(dialogParent_, Saved);
@@ -81,6 +82,6 @@ void SelectionEditor::showHelp()
 
 void SelectionEditor::reload()
 {
-    host_.reloadCatalogue();
-    host_.resetPathText();
+    roles_.catalogue.reloadCatalogue();
+    roles_.paper.resetPathText();
 }

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <functional>
 
+class ChosenPaper;
 class Dialogs;
+class HandlerGuard;
 class Shell;
 class QWidget;
 
@@ -25,19 +27,22 @@ public:
     virtual const LineList &fullCatalogue() const = 0;
     // Loads the catalogue files again and rebuilds the tree; throws InOutError when a file is unreadable.
     virtual void reloadCatalogue() = 0;
-    // Panel1 without a chosen newspaper: "Keine Zeitung ausgewählt...".
-    virtual void resetPathText() = 0;
-    // Runs one of the editor's handlers; an exception that escapes it reaches the main window's handler.
-    virtual void guard(const std::function<void()> &body) = 0;
 };
 
 class SelectionEditor {
 public:
-    SelectionEditor(std::filesystem::path programDirectory, UserFiles userFiles, SelectionEditorHost &host,
-        Dialogs &dialogs, Shell &shell, QWidget *dialogParent);
+    // The main window's parts the editor uses; the guard runs each of the editor window's handlers.
+    struct Roles {
+        SelectionEditorHost &catalogue;
+        ChosenPaper &paper;
+        HandlerGuard &guard;
+    };
+
+    SelectionEditor(std::filesystem::path programDirectory, UserFiles userFiles, Roles roles, Dialogs &dialogs,
+        Shell &shell, QWidget *dialogParent);
 
     PersonalSelection &selection() { return selection_; }
-    SelectionEditorHost &host() { return host_; }
+    HandlerGuard &guard() { return roles_.guard; }
     bool personalCatalogueExists() const;
 
     // Rebuilds the list from the main window's loaded catalogue.
@@ -60,7 +65,7 @@ private:
 
     std::filesystem::path programDirectory_;
     UserFiles userFiles_;
-    SelectionEditorHost &host_;
+    Roles roles_;
     Dialogs &dialogs_;
     Shell &shell_;
     QWidget *dialogParent_;

@@ -4,6 +4,9 @@
 // shortcut. The main window makes its tool bar, menus and shortcuts from this table; the handbook lists the
 // commands from it. Qt Core only, so that any program can link it.
 
+#include "MainControls.h"
+#include "MainHandlers.h"
+
 #include <QKeyCombination>
 
 #include <span>
@@ -41,6 +44,7 @@ enum class MainMenu { Datei, Bearbeiten, Anzeige, Extras, Hilfe };
 struct MainMenuSpec {
     MainMenu menu;
     const char *name;
+    QMenu *MainControls::*control;
     const char *caption; // UTF-8, with the "&" of its access key
 };
 
@@ -55,6 +59,9 @@ struct CommandPicture {
 // from the left.
 struct ToolButtonSpec {
     const char *name = nullptr;
+    // The member the button goes into, where other code reaches it by name.
+    QToolButton *MainControls::*control = nullptr;
+    MainHandler handler = nullptr;
     const char *hint = nullptr; // UTF-8; the tool tip
     int place = -1;
     bool enabledInDesign = true;
@@ -63,6 +70,9 @@ struct ToolButtonSpec {
 // A menu item; no name: the command has none. Items stand in their menu in the order of the table.
 struct MenuItemSpec {
     const char *name = nullptr;
+    // The member the item goes into, where other code reaches it by name.
+    QAction *MainControls::*control = nullptr;
+    MainHandler handler = nullptr;
     MainMenu menu = MainMenu::Datei;
     const char *caption = nullptr; // UTF-8, with the "&" of its access key
     QKeyCombination shortcut = Qt::Key_unknown; // Qt::Key_unknown: none

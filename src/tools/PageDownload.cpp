@@ -6,15 +6,19 @@
 #include "platform/Keystrokes.h"
 #include "platform/PathText.h"
 #include "platform/WebBrowser.h"
+#include "roles/BrowserFocus.h"
+#include "roles/ChosenPaper.h"
+#include "roles/CommandStates.h"
+#include "roles/Messages.h"
 
 PageDownload::PageDownload(std::filesystem::path programDirectory, UserFiles userFiles, WebBrowser &browser,
-    Keystrokes &keystrokes, Clock &clock, PageDownloadHost &host)
+    Keystrokes &keystrokes, Clock &clock, Roles roles)
     : programDirectory_(std::move(programDirectory))
     , userFiles_(std::move(userFiles))
     , browser_(browser)
     , keystrokes_(keystrokes)
     , clock_(clock)
-    , host_(host)
+    , roles_(roles)
 {
 }
 
@@ -24,13 +28,13 @@ void PageDownload::download(Variant variant)
     // UTF-8: the page would land in a folder the user never had. Stop with a word on the cause instead.
     const std::filesystem::path store = userFiles_.offlineStore();
     if (!displaysExactly(store)) {
-        host_.showMessage(nullptr,
+        roles_.messages.showMessage(nullptr,
             QStringLiteral("Die Seite kann nicht im Ordner der Offline-Seiten gespeichert werden: sein Name ist "
                            "kein gültiges UTF-8.\n\r%1\n\rBitte den Ordner (oder den Programmordner) umbenennen.")
                 .arg(displayText(store)));
         return;
     }
-    const QString folderName = pageFolderName(host_.pathText());
+    const QString folderName = pageFolderName(roles_.paper.pathText());
     userFiles_.makeFolder();
     const std::filesystem::path pageFolder = preparePageFolder(store, folderName);
 
@@ -41,7 +45,7 @@ void PageDownload::download(Variant variant)
     browser_.ExecWB(WebBrowser::OLECMDID_SAVEAS, WebBrowser::OLECMDEXECOPT_PROMPTUSER);
 
     enterDirectory(programDirectory_);
-    host_.focusBrowser();
+    roles_.focus.focusBrowser();
     if (variant == Variant::ToolButton)
-        host_.enableOfflineCommands();
+        enableOfflineCommands(roles_.commands);
 }

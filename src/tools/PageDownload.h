@@ -9,32 +9,31 @@
 
 #include <filesystem>
 
+class BrowserFocus;
+class ChosenPaper;
 class Clock;
+class CommandStates;
+class Messages;
 class Keystrokes;
 class QWidget;
 class WebBrowser;
 
-// What the download needs of the main window.
-class PageDownloadHost {
-public:
-    virtual ~PageDownloadHost() = default;
-    // The bottom panel's text (Panel1): the tree path of the chosen newspaper.
-    virtual QString pathText() const = 0;
-    virtual void focusBrowser() = 0;
-    // Enables offline reading and offline search (tool buttons and menu items).
-    virtual void enableOfflineCommands() = 0;
-    // A message box over the owner (the main window when none is given).
-    virtual void showMessage(QWidget *owner, const QString &text) = 0;
-};
-
 class PageDownload {
 public:
+    // The main window's parts the download reads and changes: the chosen paper's tree path names the folder.
+    struct Roles {
+        ChosenPaper &paper;
+        BrowserFocus &focus;
+        CommandStates &commands;
+        Messages &messages;
+    };
+
     // Only the tool button enables the offline commands afterwards.
     enum class Variant { ToolButton, MenuItem };
 
     // The store and the marker file are where the user's files live; the user's folder is made on first need.
     PageDownload(std::filesystem::path programDirectory, UserFiles userFiles, WebBrowser &browser,
-        Keystrokes &keystrokes, Clock &clock, PageDownloadHost &host);
+        Keystrokes &keystrokes, Clock &clock, Roles roles);
 
     // Without the marker file "Lesar.lr2" the keys complete the dialog (automatic mode); with it the
     // dialog waits for the user. A folder that cannot be made stops the command before any key is sent;
@@ -48,5 +47,5 @@ private:
     WebBrowser &browser_;
     Keystrokes &keystrokes_;
     Clock &clock_;
-    PageDownloadHost &host_;
+    Roles roles_;
 };

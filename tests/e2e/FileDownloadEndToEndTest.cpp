@@ -8,7 +8,7 @@
 #include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
 #include "app/TForm1.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/StatusTexts.h"
 
@@ -59,8 +59,8 @@ TEST_F(FileDownloadEndToEnd, LinksToFilesAskWhereToSaveAndLeaveThePageAndItsComm
 {
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString folder = QDir(downloads).exists() ? downloads : QDir::homePath();
-    const QString statesBefore = CommandStates::enabled(*form_);
-    ASSERT_EQ(statesBefore, CommandStates::expected({ "always show stop reload", CommandStates::PageTools }));
+    const QString statesBefore = CommandStateChecks::enabled(*form_);
+    ASSERT_EQ(statesBefore, CommandStateChecks::expected({ "always show stop reload", CommandStateChecks::PageTools }));
     const struct {
         const char *name;
         const char *link;
@@ -102,7 +102,7 @@ TEST_F(FileDownloadEndToEnd, LinksToFilesAskWhereToSaveAndLeaveThePageAndItsComm
             EXPECT_FALSE(QFile::exists(row.chosen));
         }
         EXPECT_EQ(statuses_.last(), row.lastStatus);
-        EXPECT_EQ(CommandStates::enabled(*form_), statesBefore);
+        EXPECT_EQ(CommandStateChecks::enabled(*form_), statesBefore);
         EXPECT_EQ(form_->navigation().history.HistoryCount, 1);
         EXPECT_TRUE(pageText(form_->WebBrowser1View).contains(QStringLiteral("Tagesblatt")));
     }

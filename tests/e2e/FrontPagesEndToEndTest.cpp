@@ -13,7 +13,7 @@
 #include "PageAccess.h"
 #include "app/TForm1.h"
 #include "fakes/CatalogueLines.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FileText.h"
 #include "fakes/ReadOnlyFolder.h"
@@ -21,6 +21,7 @@
 #include "fakes/TreePath.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/OfflineRequestInterceptor.h"
+#include "roles/Session.h"
 #include "tools/widgets/FrontPagesProgress.h"
 #include "tools/widgets/FrontPagesSave.h"
 
@@ -151,7 +152,7 @@ TEST_F(FrontPagesEndToEnd, EveryPaperEndsWithItsOutcomeWhileTheMainWindowIsUsed)
     ASSERT_NE(choose({ "Land", "Nord" }), nullptr);
     form_->TitelseitenderAuswahlspeichern1Click();
     EXPECT_EQ(fakes_.dialUp->calls.size(), 1);
-    EXPECT_TRUE(form_->ConnectionOpenedFlag);
+    EXPECT_TRUE(form_->session().connectionOpened());
 
     // Meanwhile the reader opens the tree and shows another paper in the main window.
     ASSERT_NE(choose({ "Ufer", "West", "Anzeigeblatt" }), nullptr);
@@ -189,7 +190,7 @@ TEST_F(FrontPagesEndToEnd, EveryPaperEndsWithItsOutcomeWhileTheMainWindowIsUsed)
     ASSERT_TRUE(std::filesystem::is_regular_file(copy)) << namesIn(pageFolder("Fernblatt")).join(u' ').toStdString();
     for (const QString &picture : pictures_)
         EXPECT_GE(server_.requestCount(picture), 1) << picture.toStdString();
-    EXPECT_TRUE(CommandStates::enabled(*form_).contains(QStringLiteral("offline")));
+    EXPECT_TRUE(CommandStateChecks::enabled(*form_).contains(QStringLiteral("offline")));
     fakes_.dialogs->openChoices = { QString::fromStdString(copy.string()) };
     counter_.webPictures.clear();
     const int requestsBefore = server_.totalRequests();

@@ -7,7 +7,7 @@
 #include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
 #include "app/TForm1.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/StatusTexts.h"
 

@@ -9,11 +9,12 @@
 #include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
 #include "app/TForm1.h"
-#include "browsing/widgets/Navigation.h"
+#include "browsing/Navigation.h"
 #include "fakes/CatalogueLines.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/StatusTexts.h"
+#include "roles/Session.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,8 +28,8 @@
 
 namespace {
 
-using CommandStates::expected;
-using CommandStates::PageTools;
+using CommandStateChecks::expected;
+using CommandStateChecks::PageTools;
 
 class NavigationEndToEnd : public MainWindowEndToEnd {
 protected:
@@ -51,7 +52,7 @@ protected:
 
     QString url(const QString &path) const { return server_.url(path).toString(); }
     PageHistory &history() const { return form_->navigation().history; }
-    QString states() const { return CommandStates::enabled(*form_); }
+    QString states() const { return CommandStateChecks::enabled(*form_); }
 
     // Waits until the page at the path has completed as the given page of the history.
     void waitForPage(const QString &path, int count, int position)
@@ -103,7 +104,7 @@ TEST_F(NavigationEndToEnd, ANewspaperIsShownBrowsedAndRestarted)
     waitForPage("/paper", 1, 1);
     EXPECT_EQ(states(), expected({ "always show stop reload", PageTools }));
     EXPECT_EQ(fakes_.dialUp->calls, QStringList { QStringLiteral("InternetAutodial 1 window") });
-    EXPECT_TRUE(form_->ConnectionOpenedFlag);
+    EXPECT_TRUE(form_->session().connectionOpened());
 
     clickElement(view, QStringLiteral("toB"));
     waitForPage("/b", 2, 2);
@@ -144,7 +145,7 @@ TEST_F(NavigationEndToEnd, ANewspaperIsShownBrowsedAndRestarted)
     EXPECT_EQ(states(), expected({ "always show find" }));
     EXPECT_FALSE(form_->TreeView1->topLevelItem(0)->isExpanded());
     EXPECT_EQ(form_->Panel1->text(), QStringLiteral("Keine Zeitung ausgewählt..."));
-    EXPECT_FALSE(form_->ConnectionOpenedFlag);
+    EXPECT_FALSE(form_->session().connectionOpened());
 
     form_->SpeedButton3->click(); // the address of the page on screen, shown anew
     waitForPage("/c", 1, 1);

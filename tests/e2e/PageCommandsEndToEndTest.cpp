@@ -8,7 +8,7 @@
 #include "MainWindowEndToEnd.h"
 #include "PrivateCups.h"
 #include "app/TForm1.h"
-#include "browsing/widgets/Navigation.h"
+#include "browsing/Navigation.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/StatusTexts.h"

@@ -12,7 +12,7 @@
 #include "PngPicture.h"
 #include "app/TForm1.h"
 #include "fakes/CatalogueLines.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FileText.h"
 #include "fakes/StatusTexts.h"
@@ -95,7 +95,7 @@ protected:
 TEST_F(PageDownloadEndToEnd, AutomaticModeSavesThePageCompleteWithNoUserAction)
 {
     showPaper();
-    ASSERT_FALSE(CommandStates::enabled(*form_).contains(QStringLiteral("offline")));
+    ASSERT_FALSE(CommandStateChecks::enabled(*form_).contains(QStringLiteral("offline")));
 
     download();
 
@@ -110,7 +110,7 @@ TEST_F(PageDownloadEndToEnd, AutomaticModeSavesThePageCompleteWithNoUserAction)
     EXPECT_EQ(namesIn(pageFolder() / partsFolder->toStdString()).filter(u".png").size(), 1);
     EXPECT_EQ(namesIn(folder_.path() / "offline"), QStringList { QString::fromLatin1(PageFolderName) });
     EXPECT_EQ(std::filesystem::current_path(), folder_.path());
-    EXPECT_TRUE(CommandStates::enabled(*form_).contains(QStringLiteral("offline")));
+    EXPECT_TRUE(CommandStateChecks::enabled(*form_).contains(QStringLiteral("offline")));
 
     // Another page of the same newspaper lands in the same folder.
     clickElement(form_->WebBrowser1View, QStringLiteral("next"));
@@ -160,7 +160,7 @@ TEST_F(PageDownloadEndToEnd, MarkerFileLeavesTheDialogOpenAndCancellingSavesNoth
     EXPECT_EQ(seen.buttons, (QStringList { QStringLiteral("Speichern"), QStringLiteral("Abbrechen") }));
     EXPECT_TRUE(namesIn(pageFolder()).isEmpty());
     EXPECT_EQ(std::filesystem::current_path(), folder_.path());
-    EXPECT_TRUE(CommandStates::enabled(*form_).contains(QStringLiteral("offline")));
+    EXPECT_TRUE(CommandStateChecks::enabled(*form_).contains(QStringLiteral("offline")));
 }
 
 } // namespace

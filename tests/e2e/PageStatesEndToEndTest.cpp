@@ -8,7 +8,7 @@
 #include "MainWindowEndToEnd.h"
 #include "PageAccess.h"
 #include "app/TForm1.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/StatusTexts.h"
 
@@ -24,8 +24,8 @@
 
 namespace {
 
-using CommandStates::expected;
-using CommandStates::PageTools;
+using CommandStateChecks::expected;
+using CommandStateChecks::PageTools;
 
 // Open to the table's actions, which act on the fixture.
 class PageStatesEndToEnd : public MainWindowEndToEnd {
@@ -204,7 +204,8 @@ TEST_F(PageStatesEndToEnd, FramesMailLinksReloadAndStopLeaveTheStatesOfTheirPage
 
         EXPECT_EQ(statuses_, row.statuses);
         EXPECT_EQ(form_->StatusBar1->currentMessage(), row.statuses.isEmpty() ? statusBefore : row.statuses.last());
-        EXPECT_EQ(CommandStates::enabled(*form_), expected({ *row.states ? row.states : all.toLatin1().constData() }));
+        EXPECT_EQ(
+            CommandStateChecks::enabled(*form_), expected({ *row.states ? row.states : all.toLatin1().constData() }));
         EXPECT_EQ(history().HistoryCount, row.count);
         EXPECT_EQ(history().HistoryPosition, row.position);
         EXPECT_EQ(fakes_.shell->calls, row.shell);

@@ -12,9 +12,9 @@
 #include "TinyPdf.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
-#include "browsing/widgets/Navigation.h"
+#include "browsing/Navigation.h"
 #include "fakes/CatalogueLines.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/StatusTexts.h"
 #include "tools/widgets/TForm5.h"
@@ -115,9 +115,9 @@ TEST_F(PdfEditionsEndToEnd, APdfIsShownAsThePageOnScreenWithTheStatusAndToolsOfA
                 statuses_.clear();
                 clickElement(form().WebBrowser1View, QStringLiteral("pdf"));
             },
-            CommandStates::expected({ "always show back stop reload", CommandStates::PageTools }), 2 },
+            CommandStateChecks::expected({ "always show back stop reload", CommandStateChecks::PageTools }), 2 },
         { "the paper's address", [this] { show("/ausgabe.pdf"); },
-            CommandStates::expected({ "always show stop reload", CommandStates::PageTools }), 1 },
+            CommandStateChecks::expected({ "always show stop reload", CommandStateChecks::PageTools }), 1 },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -128,7 +128,7 @@ TEST_F(PdfEditionsEndToEnd, APdfIsShownAsThePageOnScreenWithTheStatusAndToolsOfA
         EXPECT_TRUE(viewerShown()) << pageText(form().WebBrowser1View).toStdString();
         EXPECT_TRUE(fakes_.dialogs->saveDialogs.isEmpty());
         EXPECT_EQ(statuses_.last(), StatusComplete) << statuses_.join(" | ").toStdString();
-        EXPECT_EQ(CommandStates::enabled(form()), row.states);
+        EXPECT_EQ(CommandStateChecks::enabled(form()), row.states);
         EXPECT_EQ(form().navigation().history.HistoryCount, row.pages);
     }
 }
@@ -174,8 +174,8 @@ TEST_F(PdfEditionsEndToEnd, SearchAndListsEndOnAPdf)
     EXPECT_FALSE(windows_->Form6().listShown());
     EXPECT_FALSE(windows_->Form5().listShown());
     EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
-    EXPECT_EQ(CommandStates::enabled(form()),
-        CommandStates::expected({ "always show stop reload", CommandStates::PageTools }));
+    EXPECT_EQ(CommandStateChecks::enabled(form()),
+        CommandStateChecks::expected({ "always show stop reload", CommandStateChecks::PageTools }));
 }
 
 // Both download commands save the PDF file itself into the paper's folder of the store, named after the file
@@ -195,10 +195,10 @@ TEST_F(PdfEditionsEndToEnd, DownloadSavesThePdfItselfIntoThePapersStoreFolder)
         SCOPED_TRACE(row.name);
         showPaper();
         settle(300);
-        const QString states = CommandStates::enabled(form());
+        const QString states = CommandStateChecks::enabled(form());
         pageFolder().removeRecursively();
 
-        CommandStates::click(form(), row.control);
+        CommandStateChecks::click(form(), row.control);
 
         QFile saved(pageFolder().filePath(QStringLiteral("ausgabe20261217.pdf")));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << pageFolder().entryList().join(u", ").toStdString();
@@ -207,7 +207,7 @@ TEST_F(PdfEditionsEndToEnd, DownloadSavesThePdfItselfIntoThePapersStoreFolder)
             QStringList { QStringLiteral("ausgabe20261217.pdf") });
         EXPECT_EQ(std::filesystem::current_path(), folder_.path());
         EXPECT_TRUE(fakes_.dialogs->saveDialogs.isEmpty()) << "the file went to the reader's downloads";
-        EXPECT_EQ(CommandStates::enabled(form()).contains(QStringLiteral("offline")), row.offlineAfter)
+        EXPECT_EQ(CommandStateChecks::enabled(form()).contains(QStringLiteral("offline")), row.offlineAfter)
             << states.toStdString();
         EXPECT_EQ(form().StatusBar1->currentMessage(), StatusComplete);
     }
@@ -240,14 +240,14 @@ TEST_F(PdfEditionsEndToEnd, AStoredPdfEditionIsReadOffline)
 {
     showPaper();
     settle(300);
-    CommandStates::click(form(), "SpeedButton6");
+    CommandStateChecks::click(form(), "SpeedButton6");
     const QString saved = pageFolder().filePath(QStringLiteral("ausgabe20261217.pdf"));
     ASSERT_TRUE(QFile::exists(saved));
     const int requestsBefore = server_.totalRequests();
     fakes_.dialogs->openChoices = { saved };
     statuses_.clear();
 
-    CommandStates::click(form(), "SpeedButton8");
+    CommandStateChecks::click(form(), "SpeedButton8");
 
     ASSERT_EQ(fakes_.dialogs->openDialogs.size(), 1);
     const OpenFileDialog &shown = fakes_.dialogs->openDialogs.first();
@@ -258,8 +258,8 @@ TEST_F(PdfEditionsEndToEnd, AStoredPdfEditionIsReadOffline)
     EXPECT_EQ(form().Edit1->text(), QUrl::fromLocalFile(saved).toString());
     EXPECT_TRUE(viewerShown());
     EXPECT_EQ(server_.totalRequests(), requestsBefore);
-    EXPECT_EQ(CommandStates::enabled(form()),
-        CommandStates::expected({ "always back reload offline", CommandStates::PageTools }));
+    EXPECT_EQ(CommandStateChecks::enabled(form()),
+        CommandStateChecks::expected({ "always back reload offline", CommandStateChecks::PageTools }));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "fakes/QtPrinting.h"
 #include "fakes/StatusTexts.h"
 #include "platform/qt/RealPlatform.h"
+#include "roles/Session.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,7 +66,7 @@ TEST(Program, StartsWithTheStartPictureAndTheCatalogueAndEndsThroughTheExitSteps
         seen.countries = form->TreeView1->topLevelItemCount();
         // As after a show: closing the window asks the exit question, answered "no" above. The close runs
         // as an event of its own, so that this watcher can answer while the question waits.
-        form->ConnectionOpenedFlag = true;
+        form->session().setConnectionOpened(true);
         QTimer::singleShot(0, form, [form] { form->close(); });
     });
     watcher.start(100);

@@ -5,6 +5,9 @@
 #include "catalogue/LineList.h"
 #include "platform/Ansi.h"
 #include "platform/InOutError.h"
+#include "roles/ChosenPaper.h"
+#include "roles/CommandStates.h"
+#include "roles/Messages.h"
 
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -59,14 +62,28 @@ const Lines Unsorted = {
 
 const char *const NoData = "Die Zeitungsdaten fehlen oder sind nicht lesbar!";
 
-class RecordingHost : public CatalogueTreeHost {
+// The main window's parts the tree changes, recorded.
+class RecordingHost : public ChosenPaper, public CommandStates, public Messages {
 public:
-    void setPathText(const QString &text) override { pathText = text.toStdString(); }
-    void setAddressText(const QString &text) override { addresses.push_back(text.toStdString()); }
-    void enableShow() override { ++showEnables; }
+    QString pathText() const override { return QString::fromStdString(pathText_); }
+    void setPathText(const QString &text) override { pathText_ = text.toStdString(); }
+    void resetPathText() override { pathText_.clear(); }
+    QString address() const override
+    {
+        return addresses.empty() ? QString() : QString::fromStdString(addresses.back());
+    }
+    void setAddress(const QString &text) override { addresses.push_back(text.toStdString()); }
+    void setCommandEnabled(MainCommand command, bool enabled) override
+    {
+        if (command == MainCommand::Show && enabled)
+            ++showEnables;
+    }
+    bool commandEnabled(MainCommand) const override { return false; }
+    void setCommandLook(MainCommand, bool, const QString &) override { }
     void showMessage(QWidget *, const QString &text) override { messages.push_back(text.toStdString()); }
+    CatalogueTree::Roles roles() { return { *this, *this, *this }; }
 
-    std::string pathText;
+    std::string pathText_;
     Lines addresses; // every address set, in order; the last one is what the address field holds
     int showEnables = 0;
     Lines messages;
@@ -212,7 +229,7 @@ protected:
     RecordingHost host;
     std::array<QIcon, 3> pictures { picture(Qt::blue), picture(Qt::darkGray), picture(Qt::white) };
     CatalogueTree tree { &TreeView1, ListBox1, ListBox2, programDirectory, UserFiles(programDirectory), pictures,
-        host };
+        host.roles() };
 };
 
 class CatalogueTreeCases : public CatalogueTreeTest, public testing::WithParamInterface<TreeCase> { };
@@ -224,7 +241,7 @@ TEST_P(CatalogueTreeCases, GivesTreePathAndAddress)
     for (const Action &action : c.actions)
         run(action);
     EXPECT_EQ(treeDump(), c.tree);
-    EXPECT_EQ(host.pathText, c.panel);
+    EXPECT_EQ(host.pathText_, c.panel);
     EXPECT_EQ(host.addresses, c.addresses);
     EXPECT_EQ(host.showEnables, c.showEnables);
     EXPECT_EQ(host.messages, c.messages);
@@ -344,7 +361,7 @@ TEST_F(CatalogueTreeTest, NodesShowFieldsWithoutPaddingAndKeepTheRawBytes)
         (std::vector<std::string> {
             "\xd6sterreich     ", "Wien" + std::string(26, ' '), "Der Standard" + std::string(18, ' ') }));
     EXPECT_TRUE(CatalogueTree::NodeFields(nullptr).empty());
-    EXPECT_EQ(host.pathText, "Österreich / Wien");
+    EXPECT_EQ(host.pathText_, "Österreich / Wien");
 }
 
 TEST_F(CatalogueTreeTest, ListsFollowTheirOrder)

@@ -5,9 +5,9 @@
 
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
-#include "browsing/widgets/Navigation.h"
+#include "browsing/Navigation.h"
 #include "commands/MainCommands.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 
 #include <QApplication>
@@ -41,10 +41,10 @@ public:
         form().show();
         FakeWebBrowser *browser = program.browser;
         form().Edit1->setText(QStringLiteral("http://a.example/"));
-        CommandStates::click(form(), "SpeedButton3");
+        CommandStateChecks::click(form(), "SpeedButton3");
         for (const char *page : { "http://a.example/", "http://a.example/2", "http://a.example/3" })
             browser->playLoad(QString::fromLatin1(page));
-        CommandStates::click(form(), "SpeedButton1");
+        CommandStateChecks::click(form(), "SpeedButton1");
         browser->playLoad(QStringLiteral("http://a.example/2"));
         // Only what the command does counts.
         browser->calls.clear();
@@ -76,7 +76,7 @@ public:
             QStringLiteral("file dialogs: %1 %2").arg(dialogs.openDialogs.size()).arg(dialogs.saveDialogs.size()),
             QStringLiteral("find dialog: ") + (dialogs.findDialog ? dialogs.findDialog->calls.join(u", ") : QString()),
             QStringLiteral("windows: ") + shown.join(u", "),
-            QStringLiteral("commands: ") + CommandStates::enabled(form()),
+            QStringLiteral("commands: ") + CommandStateChecks::enabled(form()),
             QStringLiteral("status: ") + form().StatusBar1->currentMessage(),
             QStringLiteral("address: ") + form().Edit1->text(),
             QStringLiteral("path: ") + form().Panel1->text(),
@@ -102,7 +102,7 @@ QStringList effectsOf(const char *control)
 {
     ThreePagesShown d;
     const QStringList before = d.effects();
-    CommandStates::click(d.form(), control);
+    CommandStateChecks::click(d.form(), control);
     const QStringList after = d.effects();
     EXPECT_NE(after, before) << control << " did nothing";
     return after;

@@ -2,13 +2,14 @@
 // Ending the program with the fake platform: the exit question and when it is asked, its answers, the flag
 // file, the hang-up command, and the three ways of ending that ask at most once.
 
-#include "app/ExitFlagFile.h"
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "app/TForm7.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FileText.h"
 #include "platform/InOutError.h"
+#include "program/ExitFlagFile.h"
+#include "roles/Session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,9 +254,9 @@ TEST(Exit, HangUpCommandClearsTheFlagAndAsksTheSystemEveryTime)
     EXPECT_EQ(program.dialUp->calls, (QStringList { HungUp, HungUp }));
     EXPECT_FALSE(program.quitRequest->requested());
     d.step("show");
-    EXPECT_TRUE(d.form().ConnectionOpenedFlag);
+    EXPECT_TRUE(d.form().session().connectionOpened());
     d.click("Onlineverbindungtrennen1");
-    EXPECT_FALSE(d.form().ConnectionOpenedFlag);
+    EXPECT_FALSE(d.form().session().connectionOpened());
 }
 
 TEST(Exit, QuestionLooksAsDesignedAndOnlyAnAnswerClosesIt)

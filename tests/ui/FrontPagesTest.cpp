@@ -6,12 +6,13 @@
 #include "app/TForm1.h"
 #include "catalogue/CatalogueFile.h"
 #include "fakes/CatalogueLines.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeProgramWindow.h"
 #include "fakes/FakeWebBrowser.h"
 #include "fakes/ReadOnlyFolder.h"
 #include "fakes/TreePath.h"
+#include "roles/Session.h"
 #include "tools/widgets/FrontPagesProgress.h"
 #include "tools/widgets/FrontPagesSave.h"
 
@@ -95,12 +96,12 @@ TEST_F(FrontPagesTest, AGroupSavesEachPaperWhereTheDownloadWouldAndSaysHowEachWe
     open();
     choose({ "Land", "Nord" });
     pages().outcomes = { { "http://a.test/", Outcome::Saved }, { "http://b.test/", Outcome::NotFound } };
-    ASSERT_FALSE(CommandStates::enabled(*form).contains(QStringLiteral("offline")));
+    ASSERT_FALSE(CommandStateChecks::enabled(*form).contains(QStringLiteral("offline")));
 
     run();
 
     EXPECT_EQ(program.dialUp->calls.size(), 1);
-    EXPECT_TRUE(form->ConnectionOpenedFlag);
+    EXPECT_TRUE(form->session().connectionOpened());
     ASSERT_TRUE(waitForSummary());
     EXPECT_EQ(pages().addresses, (QStringList { "http://a.test/", "http://b.test/" }));
     EXPECT_EQ(program.dialogs->messages.last(),
@@ -112,7 +113,7 @@ TEST_F(FrontPagesTest, AGroupSavesEachPaperWhereTheDownloadWouldAndSaysHowEachWe
     EXPECT_TRUE(std::filesystem::is_empty(store() / "Land-Nord-Morgenpost"));
     EXPECT_FALSE(std::filesystem::exists(program.directory() / "offline.unfertig"));
     EXPECT_TRUE(pages().alive.empty());
-    EXPECT_TRUE(CommandStates::enabled(*form).contains(QStringLiteral("offline")));
+    EXPECT_TRUE(CommandStateChecks::enabled(*form).contains(QStringLiteral("offline")));
 }
 
 TEST_F(FrontPagesTest, APersonalSelectionTakesAllItsPapersWhateverTheTreeShows)

@@ -8,7 +8,7 @@
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
 #include "app/TForm7.h"
-#include "browsing/widgets/Navigation.h"
+#include "browsing/Navigation.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/widgets/TForm2.h"
 #include "fakes/CatalogueLines.h"

@@ -2,14 +2,15 @@
 // Navigation through the real main window with the fake browser: every command's enabled state, the
 // status line, the page history, the dial-up requests and the address field along whole event sequences.
 
-#include "browsing/widgets/Navigation.h"
+#include "browsing/Navigation.h"
 
 #include "app/TForm1.h"
 #include "catalogue/CatalogueFile.h"
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeProgramWindow.h"
 #include "fakes/StatusTexts.h"
+#include "roles/Session.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,16 +25,16 @@
 
 namespace {
 
-using CommandStates::expected;
-using CommandStates::PageTools;
+using CommandStateChecks::expected;
+using CommandStateChecks::PageTools;
 
 class MainWindowDriver : public FakeProgramWindow {
 public:
     MainWindowDriver() { openWindow(); }
 
-    QString enabledCommands() const { return CommandStates::enabled(*form); }
+    QString enabledCommands() const { return CommandStateChecks::enabled(*form); }
 
-    void click(const char *control) const { CommandStates::click(*form, control); }
+    void click(const char *control) const { CommandStateChecks::click(*form, control); }
 
     void typeAddress(const QString &address) { form->Edit1->setText(address); }
 
@@ -60,7 +61,7 @@ TEST(Navigation, ShowByToolButtonThroughAWholeWalk)
     d.click("SpeedButton3");
     EXPECT_EQ(d.browser->calls, QStringList { QStringLiteral("Navigate http://a.example/") });
     EXPECT_EQ(d.program.dialUp->calls, QStringList { QStringLiteral("InternetAutodial 1 window") });
-    EXPECT_TRUE(d.form->ConnectionOpenedFlag);
+    EXPECT_TRUE(d.form->session().connectionOpened());
     EXPECT_FALSE(d.browser->Offline());
     EXPECT_EQ(d.enabledCommands(), expected({ "always show stop reload" }));
 
@@ -86,7 +87,7 @@ TEST(Navigation, ShowByToolButtonThroughAWholeWalk)
 
     d.click("SpeedButton5");
     EXPECT_EQ(d.enabledCommands(), expected({ "always show find" }));
-    EXPECT_FALSE(d.form->ConnectionOpenedFlag);
+    EXPECT_FALSE(d.form->session().connectionOpened());
     EXPECT_EQ(d.form->Panel1->text(), QStringLiteral("Keine Zeitung ausgewählt..."));
 
     d.typeAddress(QStringLiteral("file:///opt/lesarium/erde.jpg"));
@@ -150,7 +151,7 @@ TEST(Navigation, ShowWithEmptyAddressDoesNothing)
 
     EXPECT_TRUE(d.browser->calls.isEmpty());
     EXPECT_TRUE(d.program.dialUp->calls.isEmpty());
-    EXPECT_FALSE(d.form->ConnectionOpenedFlag);
+    EXPECT_FALSE(d.form->session().connectionOpened());
 }
 
 TEST(Navigation, FailedForwardReachesTheExceptionHandlerAndLowersTheCount)
@@ -339,12 +340,12 @@ TEST(Navigation, OfflineDocumentHangsUpAndClearsTheConnectionFlag)
     d.typeAddress(QStringLiteral("http://a.example/"));
     d.click("SpeedButton3");
     d.browser->playLoad(QStringLiteral("http://a.example/"));
-    ASSERT_TRUE(d.form->ConnectionOpenedFlag);
+    ASSERT_TRUE(d.form->session().connectionOpened());
 
     d.browser->setOffline(true);
     d.browser->playLoad(QStringLiteral("file:///tmp/offline/page.htm"));
 
-    EXPECT_FALSE(d.form->ConnectionOpenedFlag);
+    EXPECT_FALSE(d.form->session().connectionOpened());
     EXPECT_EQ(d.program.dialUp->calls.last(), QStringLiteral("InternetAutodialHangup 0"));
 }
 

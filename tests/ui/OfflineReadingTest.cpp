@@ -2,10 +2,11 @@
 // Offline reading through the real main window with the fake platform: offline mode and hang-up, the
 // file-open dialog's settings, the chosen page opened, and the message without a store.
 
-#include "tools/widgets/OfflineReading.h"
+#include "tools/OfflineReading.h"
 
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
+#include "roles/Session.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -40,7 +41,7 @@ TEST(OfflineReading, EachWayThroughTheCommand)
             program.makeOfflineStore();
         TForm1 form(program.platform());
         form.show();
-        form.ConnectionOpenedFlag = true;
+        form.session().setConnectionOpened(true);
         program.dialogs->messages.clear(); // the start-up's word on the missing catalogue
         program.dialogs->openChoices = c.choices;
         form.command(MainCommand::OfflineReading).setEnabled(true); // without a store the command is off at start
@@ -51,7 +52,7 @@ TEST(OfflineReading, EachWayThroughTheCommand)
             form.findChild<QAction *>(QString::fromLatin1(c.control))->trigger();
 
         EXPECT_TRUE(program.browser->Offline());
-        EXPECT_FALSE(form.ConnectionOpenedFlag);
+        EXPECT_FALSE(form.session().connectionOpened());
         EXPECT_EQ(program.dialUp->calls, QStringList { QStringLiteral("InternetAutodialHangup 0") });
         EXPECT_EQ(program.dialogs->messages, c.messages);
         ASSERT_EQ(program.dialogs->openDialogs.size(), c.dialogs);

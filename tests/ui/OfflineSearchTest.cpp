@@ -7,6 +7,7 @@
 #include "app/TForm1.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeProgramWindow.h"
+#include "roles/Session.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -156,7 +157,7 @@ TEST(OfflineSearch, MessagesAndListsForEachOutcome)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SearchDriver d(c.store);
-        d.form->ConnectionOpenedFlag = true;
+        d.form->session().setConnectionOpened(true);
         d.form->SpeedButton17->setEnabled(true);
         d.form->SpeedButton17->click();
         d.findDialog->find(QString::fromUtf8(c.text));
@@ -166,7 +167,7 @@ TEST(OfflineSearch, MessagesAndListsForEachOutcome)
         EXPECT_EQ(static_cast<int>(d.form->ListBox5.size()), c.lines);
         EXPECT_EQ(d.findDialog->isOpen(), c.findDialogOpen);
         EXPECT_EQ(d.browser->Offline(), c.hungUp);
-        EXPECT_EQ(d.form->ConnectionOpenedFlag, !c.hungUp);
+        EXPECT_EQ(d.form->session().connectionOpened(), !c.hungUp);
         EXPECT_EQ(d.program.dialUp->calls,
             c.hungUp ? QStringList { QStringLiteral("InternetAutodialHangup 0") } : QStringList());
     }

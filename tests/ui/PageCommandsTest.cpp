@@ -4,8 +4,8 @@
 // the picture the copy command leaves on the clipboard.
 
 #include "app/TForm1.h"
-#include "browsing/widgets/Navigation.h"
-#include "fakes/CommandStates.h"
+#include "browsing/Navigation.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeProgramWindow.h"
 
@@ -36,7 +36,7 @@ public:
         program.dialogs->messages.clear(); // the start-up's word about the missing catalogue
     }
 
-    void click(const char *control) const { CommandStates::click(*form, control); }
+    void click(const char *control) const { CommandStateChecks::click(*form, control); }
 
     // A pending move is what the exception handler repairs: its being cleared shows that the handler ran.
     void armExceptionWitness() const { form->navigation().history.PendingMove = PageHistory::Move::Back; }
@@ -64,14 +64,14 @@ TEST(PageCommands, EachControlAsksTheBrowserAndChangesNothingInTheWindow)
         SCOPED_TRACE(std::string(row.control) + (row.hasDocument ? "" : " without document"));
         PageShown page;
         page.browser->hasDocument = row.hasDocument;
-        const QString states = CommandStates::enabled(*page.form);
+        const QString states = CommandStateChecks::enabled(*page.form);
         const QString status = page.form->StatusBar1->currentMessage();
         const QString path = page.form->Panel1->text();
 
         page.click(row.control);
 
         EXPECT_EQ(page.browser->calls, row.calls);
-        EXPECT_EQ(CommandStates::enabled(*page.form), states);
+        EXPECT_EQ(CommandStateChecks::enabled(*page.form), states);
         EXPECT_EQ(page.form->StatusBar1->currentMessage(), status);
         EXPECT_EQ(page.form->Panel1->text(), path);
         EXPECT_TRUE(page.program.dialogs->messages.isEmpty());
@@ -128,13 +128,13 @@ TEST(PageCommands, APrintJobFailingAtItsEndReachesTheExceptionHandler)
         SCOPED_TRACE(row.name);
         PageShown page;
         page.click("SpeedButton11");
-        const QString states = CommandStates::enabled(*page.form);
+        const QString states = CommandStateChecks::enabled(*page.form);
         page.armExceptionWitness();
 
         page.browser->playPrintFinished(row.failure);
 
         EXPECT_EQ(page.exceptionHandlerRan(), row.reachesHandler);
-        EXPECT_EQ(CommandStates::enabled(*page.form), states);
+        EXPECT_EQ(CommandStateChecks::enabled(*page.form), states);
         EXPECT_TRUE(page.program.dialogs->messages.isEmpty());
     }
 }

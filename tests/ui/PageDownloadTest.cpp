@@ -5,8 +5,8 @@
 #include "tools/PageDownload.h"
 
 #include "app/TForm1.h"
-#include "browsing/widgets/Navigation.h"
-#include "fakes/CommandStates.h"
+#include "browsing/Navigation.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeProgramWindow.h"
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-using CommandStates::expected;
+using CommandStateChecks::expected;
 
 const QString TreePath = QStringLiteral("Land / Region / Tageszeitung Nord");
 
@@ -50,7 +50,7 @@ protected:
     void markPendingMove() { form->navigation().history.PendingMove = PageHistory::Move::Back; }
     bool exceptionHandled() const { return form->navigation().history.PendingMove == PageHistory::Move::None; }
 
-    bool offlineEnabled() const { return CommandStates::enabled(*form).contains(QStringLiteral("offline")); }
+    bool offlineEnabled() const { return CommandStateChecks::enabled(*form).contains(QStringLiteral("offline")); }
 
     std::filesystem::path startDirectory_;
 };
@@ -147,7 +147,7 @@ TEST_P(DownloadFolderFailure, StopsBeforeAnyKeyIsSent)
     open();
     form->Panel1->setText(QString::fromUtf8(c.pathText));
     program.browser->calls.clear();
-    const QString before = CommandStates::enabled(*form);
+    const QString before = CommandStateChecks::enabled(*form);
     markPendingMove();
 
     form->SpeedButton6->click();
@@ -155,7 +155,7 @@ TEST_P(DownloadFolderFailure, StopsBeforeAnyKeyIsSent)
     EXPECT_TRUE(exceptionHandled());
     EXPECT_TRUE(program.keystrokes->calls.isEmpty());
     EXPECT_TRUE(program.browser->calls.isEmpty());
-    EXPECT_EQ(CommandStates::enabled(*form), before);
+    EXPECT_EQ(CommandStateChecks::enabled(*form), before);
     EXPECT_EQ(form->focusWidget(), form->TreeView1);
 }
 

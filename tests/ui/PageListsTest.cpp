@@ -5,7 +5,7 @@
 
 #include "app/ProgramWindows.h"
 #include "app/TForm1.h"
-#include "browsing/widgets/Navigation.h"
+#include "browsing/Navigation.h"
 #include "fakes/FakePlatform.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"

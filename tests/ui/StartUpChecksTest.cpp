@@ -2,7 +2,7 @@
 // The start-up unit without the window: which files the checks miss, in which order their messages come and
 // which of them end the program, and the commands' states with and without an offline store.
 
-#include "app/StartUp.h"
+#include "program/StartUp.h"
 
 #include <QTemporaryDir>
 

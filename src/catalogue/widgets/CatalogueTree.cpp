@@ -6,6 +6,9 @@
 #include "catalogue/CatalogueFile.h"
 #include "platform/Ansi.h"
 #include "platform/InOutError.h"
+#include "roles/ChosenPaper.h"
+#include "roles/CommandStates.h"
+#include "roles/Messages.h"
 
 #include <QList>
 #include <QSignalBlocker>
@@ -68,14 +71,14 @@ private:
 } // namespace
 
 CatalogueTree::CatalogueTree(QTreeWidget *TreeView1, LineList &ListBox1, LineList &ListBox2,
-    std::filesystem::path programDirectory, UserFiles userFiles, std::array<QIcon, 3> pictures, CatalogueTreeHost &host)
+    std::filesystem::path programDirectory, UserFiles userFiles, std::array<QIcon, 3> pictures, Roles roles)
     : TreeView1_(TreeView1)
     , ListBox1_(ListBox1)
     , ListBox2_(ListBox2)
     , programDirectory_(std::move(programDirectory))
     , userFiles_(std::move(userFiles))
     , pictures_(std::move(pictures))
-    , host_(host)
+    , roles_(roles)
 {
     ListBox2_.setSorted(true);
 }
@@ -95,7 +98,7 @@ void CatalogueTree::LoadCatalogue()
         ListBox1_.setSorted(true); // for the rest of the run
     }
     if (ListBox1_.empty()) {
-        host_.showMessage(nullptr, QStringLiteral("Die Zeitungsdaten fehlen oder sind nicht lesbar!"));
+        roles_.messages.showMessage(nullptr, QStringLiteral("Die Zeitungsdaten fehlen oder sind nicht lesbar!"));
         return;
     }
     rebuildTopLevel();
@@ -135,7 +138,7 @@ void CatalogueTree::ExpandCatalogueNode(QTreeWidgetItem *node)
     for (std::string_view address : build.addresses)
         addresses.append(Ansi::toUnicode(address));
     for (const QString &address : std::as_const(addresses))
-        host_.setAddressText(address);
+        roles_.paper.setAddress(address);
 }
 
 QString CatalogueTree::NodePathText(const QTreeWidgetItem *node)
@@ -163,14 +166,14 @@ void CatalogueTree::TreeView1Change(QTreeWidgetItem *node)
         return;
     TreeView1Expanding(node);
     if (node->parent())
-        host_.enableShow();
+        roles_.commands.setCommandEnabled(MainCommand::Show, true);
 }
 
 void CatalogueTree::TreeView1Expanding(QTreeWidgetItem *node)
 {
     if (!node)
         return;
-    host_.setPathText(trimBlanks(NodePathText(node)));
+    roles_.paper.setPathText(trimBlanks(NodePathText(node)));
     rebuildChildren(node);
     if (!node->parent())
         return;

@@ -15,29 +15,24 @@
 #include <string_view>
 #include <vector>
 
+class ChosenPaper;
+class CommandStates;
+class Messages;
 class QTreeWidget;
 class QWidget;
 class QTreeWidgetItem;
 
-// What the tree needs of the main window.
-class CatalogueTreeHost {
-public:
-    virtual ~CatalogueTreeHost() = default;
-    // The bottom panel's text (Panel1).
-    virtual void setPathText(const QString &text) = 0;
-    // The hidden address field (Edit1); its change handler runs when the text changes.
-    virtual void setAddressText(const QString &text) = 0;
-    // Enables the show command (SpeedButton3 and its menu item).
-    virtual void enableShow() = 0;
-    // An information message with an OK button, owned by the given window (the main window when null).
-    virtual void showMessage(QWidget *owner, const QString &text) = 0;
-};
-
 class CatalogueTree {
 public:
+    // The main window's parts the tree changes: a chosen title's path and address, the show command.
+    struct Roles {
+        ChosenPaper &paper;
+        CommandStates &commands;
+        Messages &messages;
+    };
+
     CatalogueTree(QTreeWidget *TreeView1, LineList &ListBox1, LineList &ListBox2,
-        std::filesystem::path programDirectory, UserFiles userFiles, std::array<QIcon, 3> pictures,
-        CatalogueTreeHost &host);
+        std::filesystem::path programDirectory, UserFiles userFiles, std::array<QIcon, 3> pictures, Roles roles);
 
     // Reads the personal catalogue (or else the full one) and rebuilds the top level. Throws InOutError
     // when a file cannot be read; the lists then keep what was read and the tree its former nodes.
@@ -71,7 +66,7 @@ private:
     std::filesystem::path programDirectory_;
     UserFiles userFiles_;
     std::array<QIcon, 3> pictures_;
-    CatalogueTreeHost &host_;
+    Roles roles_;
     // The kind of node a build added last (0 country, 1 group, 2 title); only adding a node sets it.
     int TreeLevel_ = 0;
 };

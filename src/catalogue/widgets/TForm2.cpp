@@ -2,6 +2,7 @@
 #include "TForm2.h"
 
 #include "platform/Ansi.h"
+#include "roles/HandlerGuard.h"
 #include "widgets/CheckListBox.h"
 
 #include <QFrame>
@@ -70,9 +71,9 @@ void setBackground(QWidget *widget, const QColor &color)
 
 } // namespace
 
-TForm2::TForm2(const Platform &platform, SelectionEditorHost &host, QWidget *parent)
+TForm2::TForm2(const Platform &platform, SelectionEditor::Roles roles, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , editor_(platform.programDirectory, platform.userFiles(), host, *platform.dialogs, *platform.shell, this)
+    , editor_(platform.programDirectory, platform.userFiles(), roles, *platform.dialogs, *platform.shell, this)
 {
     buildWindow();
     connectHandlers();
@@ -153,7 +154,7 @@ void TForm2::connectHandlers()
 
 void TForm2::guard(const std::function<void()> &body)
 {
-    editor_.host().guard(body);
+    editor_.guard().guard(body);
 }
 
 void TForm2::open()

@@ -18,7 +18,7 @@ class QToolButton;
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    TForm2(const Platform &platform, SelectionEditorHost &host, QWidget *parent = nullptr);
+    TForm2(const Platform &platform, SelectionEditor::Roles roles, QWidget *parent = nullptr);
 
     // The open command of the main window: rebuilds the list and shows the window in front.
     void open();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrontPagesSave.h"
 
-#include "FrontPagesHost.h"
 #include "FrontPagesProgress.h"
 #include "catalogue/LineList.h"
 #include "catalogue/widgets/CatalogueTree.h"
@@ -9,6 +8,9 @@
 #include "platform/DialUp.h"
 #include "platform/SaveAsName.h"
 #include "platform/WebBrowser.h"
+#include "roles/CommandStates.h"
+#include "roles/Messages.h"
+#include "roles/Session.h"
 #include "tools/CopyPlacement.h"
 #include "tools/PageDownloadRules.h"
 
@@ -32,7 +34,7 @@ struct FrontPagesSave::Running {
 };
 
 FrontPagesSave::FrontPagesSave(QTreeWidget *TreeView1, const LineList &ListBox1, const LineList &ListBox2,
-    WebBrowser &browser, DialUp &dialUp, Clock &clock, QWidget *window, FrontPagesHost &host)
+    WebBrowser &browser, DialUp &dialUp, Clock &clock, QWidget *window, Roles roles)
     : TreeView1_(TreeView1)
     , ListBox1_(ListBox1)
     , ListBox2_(ListBox2)
@@ -40,7 +42,7 @@ FrontPagesSave::FrontPagesSave(QTreeWidget *TreeView1, const LineList &ListBox1,
     , dialUp_(dialUp)
     , clock_(clock)
     , window_(window)
-    , host_(host)
+    , roles_(roles)
 {
 }
 
@@ -63,11 +65,11 @@ void FrontPagesSave::saveFrontPages()
     }
     std::vector<FrontPage> papers = chosenPapers();
     if (papers.empty()) {
-        host_.showMessage(window_, nothingChosen);
+        roles_.messages.showMessage(window_, nothingChosen);
         return;
     }
     dialUp_.InternetAutodial(DialUp::ForceOnline, window_);
-    host_.setConnectionOpened(true);
+    roles_.session.setConnectionOpened(true);
 
     cancelled_ = false;
     batch_ = std::make_unique<FrontPageBatch>(
@@ -124,9 +126,9 @@ void FrontPagesSave::startPaper(std::size_t index)
     const std::filesystem::path workingDirectory = std::filesystem::current_path(ignored);
     try {
         // The same folder the download makes for this paper; the working directory stays where it was.
-        run->pageFolder = preparePageFolder(host_.offlineStore(), pageFolderName(paper.pathText));
+        run->pageFolder = preparePageFolder(roles_.session.offlineStore(), pageFolderName(paper.pathText));
         std::filesystem::current_path(workingDirectory, ignored);
-        run->work = std::make_unique<CopyWorkFolder>(host_.offlineStore());
+        run->work = std::make_unique<CopyWorkFolder>(roles_.session.offlineStore());
     } catch (const std::exception &) {
         std::filesystem::current_path(workingDirectory, ignored);
         batch_->finish(index, HiddenPage::Outcome::NotWritable);
@@ -190,7 +192,7 @@ void FrontPagesSave::end()
         progress_->hide();
         progress_->deleteLater();
     }
-    host_.enableOfflineCommands();
+    enableOfflineCommands(roles_.commands);
     // Not from inside the work of the last page.
-    QTimer::singleShot(0, this, [this, summary] { host_.showMessage(window_, summary); });
+    QTimer::singleShot(0, this, [this, summary] { roles_.messages.showMessage(window_, summary); });
 }

@@ -20,7 +20,9 @@
 class Clock;
 class CopyWorkFolder;
 class DialUp;
-class FrontPagesHost;
+class CommandStates;
+class Messages;
+class Session;
 class LineList;
 class QTreeWidget;
 class WebBrowser;
@@ -31,8 +33,15 @@ public:
     static constexpr int defaultPagesAtOnce = 4;
 
     // ListBox1 holds the catalogue shown; ListBox2 is filled only while a personal selection is active.
+    // The main window's parts the command uses.
+    struct Roles {
+        Session &session;
+        CommandStates &commands;
+        Messages &messages;
+    };
+
     FrontPagesSave(QTreeWidget *TreeView1, const LineList &ListBox1, const LineList &ListBox2, WebBrowser &browser,
-        DialUp &dialUp, Clock &clock, QWidget *window, FrontPagesHost &host);
+        DialUp &dialUp, Clock &clock, QWidget *window, Roles roles);
     ~FrontPagesSave() override;
 
     // Starts the saving, or brings its window forward while it runs. Without papers to save it only says
@@ -64,7 +73,7 @@ private:
     DialUp &dialUp_;
     Clock &clock_;
     QWidget *window_;
-    FrontPagesHost &host_;
+    Roles roles_;
     HiddenPage::Limits limits_;
     int pagesAtOnce_ = defaultPagesAtOnce;
 

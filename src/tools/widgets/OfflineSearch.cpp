@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OfflineSearch.h"
 
-#include "OfflinePagesHost.h"
-#include "platform/DialUp.h"
-#include "platform/Dialogs.h"
 #include "platform/FindDialog.h"
 #include "platform/PathText.h"
 #include "platform/WebBrowser.h"
+#include "roles/BrowserFocus.h"
+#include "roles/ChosenPaper.h"
+#include "roles/CommandStates.h"
+#include "roles/HandlerGuard.h"
+#include "roles/Messages.h"
+#include "roles/Session.h"
+#include "roles/StatusLine.h"
 #include "tools/StoreSearch.h"
 
 #include <QGuiApplication>
@@ -39,11 +43,12 @@ public:
 
 } // namespace
 
-OfflineSearch::OfflineSearch(OfflinePagesHost &host, WebBrowser &browser, DialUp &dialUp, Dialogs &dialogs)
-    : host_(host)
+OfflineSearch::OfflineSearch(Roles roles, QWidget *window, WebBrowser &browser, FindDialog &findDialog, PathList &files)
+    : roles_(roles)
+    , window_(window)
     , browser_(browser)
-    , dialUp_(dialUp)
-    , dialogs_(dialogs)
+    , findDialog_(findDialog)
+    , files_(files)
     , hint_(IdleHint)
 {
 }
@@ -52,7 +57,7 @@ void OfflineSearch::setResultWindow(TForm8 *form)
 {
     Form8_ = form;
     if (Form8_)
-        Form8_->setHost(this);
+        Form8_->setHost(this, &roles_.guard);
 }
 
 void OfflineSearch::toggle()
@@ -67,58 +72,56 @@ void OfflineSearch::toggle()
         closeResults();
         return;
     }
-    host_.findDialog().Execute();
+    findDialog_.Execute();
 }
 
 void OfflineSearch::find()
 {
     if (!Form8_)
         throw std::logic_error("no result window");
-    const QString text = host_.findDialog().FindText();
+    const QString text = findDialog_.FindText();
     if (text.isEmpty())
         return;
-    browser_.setOffline(true);
-    dialUp_.InternetAutodialHangup(0);
-    host_.setConnectionOpened(false);
+    roles_.session.goOffline();
     clearLists();
-    const std::filesystem::path store = host_.offlineStore();
+    const std::filesystem::path store = roles_.session.offlineStore();
     std::error_code error;
     if (!std::filesystem::is_directory(store, error)) {
-        host_.showMessage(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
+        roles_.messages.showMessage(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
         return;
     }
     {
         const WaitCursor wait;
-        StoreSearch::run(store, text, host_.searchFiles(), [this](std::size_t searched, std::size_t listed) {
-            host_.showProgress(
+        StoreSearch::run(store, text, files_, [this](std::size_t searched, std::size_t listed) {
+            roles_.status.showStatus(
                 QStringLiteral("Offline-Suche: %1 von %2 Dateien durchsucht...").arg(searched).arg(listed));
         });
     }
     fillResultLines();
     if (Form8_->ListBox4->count() == 0) {
-        host_.showMessage(nullptr, QStringLiteral("Suche erfolglos auf den Offline-Zeitungsseiten..."));
-        host_.findDialog().CloseDialog();
+        roles_.messages.showMessage(nullptr, QStringLiteral("Suche erfolglos auf den Offline-Zeitungsseiten..."));
+        findDialog_.CloseDialog();
         closeResults();
         return;
     }
     setLook(true, ShownHint);
-    host_.findDialog().CloseDialog();
+    findDialog_.CloseDialog();
     showResults(ShownHint);
-    host_.showMessage(nullptr,
+    roles_.messages.showMessage(nullptr,
         QStringLiteral("Erneutes Anklicken des oben liegenden (hervorgehobenen) Buttons schließt dies Fenster..."));
 }
 
 void OfflineSearch::setLook(bool raised, const QString &hint)
 {
     hint_ = hint;
-    host_.setCommandLook(MainCommand::OfflineSearch, raised, hint);
+    roles_.commands.setCommandLook(MainCommand::OfflineSearch, raised, hint);
 }
 
 void OfflineSearch::showResults(const QString &hint)
 {
     setLook(true, hint);
     Form8_->ListBox4->show();
-    Form8_->showCentredOn(host_.mainWindow());
+    Form8_->showCentredOn(window_);
 }
 
 void OfflineSearch::closeResults()
@@ -131,12 +134,12 @@ void OfflineSearch::closeResults()
 void OfflineSearch::clearLists()
 {
     Form8_->ListBox4->clear();
-    host_.searchFiles().clear();
+    files_.clear();
 }
 
 void OfflineSearch::fillResultLines()
 {
-    const PathList &files = host_.searchFiles();
+    const PathList &files = files_;
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(files.size()));
     for (const std::filesystem::path &path : files)
@@ -144,14 +147,9 @@ void OfflineSearch::fillResultLines()
     Form8_->ListBox4->addItems(lines);
 }
 
-void OfflineSearch::guard(const std::function<void()> &body)
-{
-    host_.guard(body);
-}
-
 QString OfflineSearch::resultPath(int index) const
 {
-    const PathList &files = host_.searchFiles();
+    const PathList &files = files_;
     if (index < 0 || static_cast<std::size_t>(index) >= files.size())
         return {};
     return displayText(files[static_cast<std::size_t>(index)]);
@@ -160,13 +158,13 @@ QString OfflineSearch::resultPath(int index) const
 // Saved pages open with the network blocked, also after a newspaper was shown online in between.
 void OfflineSearch::openResult(int index)
 {
-    const PathList &files = host_.searchFiles();
+    const PathList &files = files_;
     if (index < 0 || static_cast<std::size_t>(index) >= files.size())
         return;
     browser_.setOffline(true);
     browser_.Navigate(pageAddress(files[static_cast<std::size_t>(index)]));
-    host_.focusBrowser();
-    host_.setPathText(Form8_->ListBox4->item(index)->text().trimmed());
+    roles_.focus.focusBrowser();
+    roles_.paper.setPathText(Form8_->ListBox4->item(index)->text().trimmed());
     Form8_->ListBox4->hide();
     setLook(true, OpenedHint);
 }

@@ -4,17 +4,38 @@
 // over the offline store with its progress in the status line, and the result window's lines.
 
 #include "TForm8.h"
+#include "tools/FileList.h"
 
 #include <QString>
 
-class DialUp;
+class BrowserFocus;
+class ChosenPaper;
+class CommandStates;
 class Dialogs;
-class OfflinePagesHost;
+class FindDialog;
+class HandlerGuard;
+class Messages;
+class QWidget;
+class Session;
+class StatusLine;
 class WebBrowser;
 
 class OfflineSearch : private ResultListHost {
 public:
-    OfflineSearch(OfflinePagesHost &host, WebBrowser &browser, DialUp &dialUp, Dialogs &dialogs);
+    // The main window's parts the search uses.
+    struct Roles {
+        Session &session;
+        CommandStates &commands;
+        StatusLine &status;
+        Messages &messages;
+        BrowserFocus &focus;
+        ChosenPaper &paper;
+        HandlerGuard &guard;
+    };
+
+    // The find dialog asks for the text; the files found go into the list (ListBox5). The window is the one
+    // the result window is centred on.
+    OfflineSearch(Roles roles, QWidget *window, WebBrowser &browser, FindDialog &findDialog, PathList &files);
 
     // The window holding ListBox4; the search needs one before it can show results.
     void setResultWindow(TForm8 *form);
@@ -33,14 +54,14 @@ private:
     void fillResultLines();
 
     // ResultListHost
-    void guard(const std::function<void()> &body) override;
     QString resultPath(int index) const override;
     void openResult(int index) override;
 
-    OfflinePagesHost &host_;
+    Roles roles_;
+    QWidget *window_;
     WebBrowser &browser_;
-    DialUp &dialUp_;
-    Dialogs &dialogs_;
+    FindDialog &findDialog_;
+    PathList &files_;
     // The tool button's hint as last set: it says which state the search is in.
     QString hint_;
     TForm8 *Form8_ = nullptr;

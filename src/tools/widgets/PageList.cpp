@@ -4,6 +4,10 @@
 #include "TForm5.h"
 #include "TForm6.h"
 #include "platform/Shell.h"
+#include "roles/BrowserFocus.h"
+#include "roles/CommandStates.h"
+#include "roles/HandlerGuard.h"
+#include "roles/Messages.h"
 #include "tools/LinkFilters.h"
 #include "tools/ListEntries.h"
 
@@ -29,18 +33,18 @@ PageList::Texts PageList::addressTexts()
         QStringLiteral("Keine verwertbaren Adressen auf der aktuellen Seite...") };
 }
 
-std::unique_ptr<PageList> PageList::forLinks(TForm6 &Form6, WebBrowser &browser, PageListHost &host)
+std::unique_ptr<PageList> PageList::forLinks(TForm6 &Form6, WebBrowser &browser, Roles roles)
 {
     auto list
-        = std::make_unique<PageList>(MainCommand::LinkList, linkTexts(), LinkFilters::isWebLink, Form6, browser, host);
+        = std::make_unique<PageList>(MainCommand::LinkList, linkTexts(), LinkFilters::isWebLink, Form6, browser, roles);
     list->openEntry = [&browser](const QString &entry) { browser.Navigate(entry); };
     return list;
 }
 
-std::unique_ptr<PageList> PageList::forAddresses(TForm5 &Form5, WebBrowser &browser, Shell &shell, PageListHost &host)
+std::unique_ptr<PageList> PageList::forAddresses(TForm5 &Form5, WebBrowser &browser, Shell &shell, Roles roles)
 {
     auto list = std::make_unique<PageList>(
-        MainCommand::MailList, addressTexts(), LinkFilters::isMailEntry, Form5, browser, host);
+        MainCommand::MailList, addressTexts(), LinkFilters::isMailEntry, Form5, browser, roles);
     list->openEntry = [&shell](const QString &entry) {
         if (LinkFilters::mayStartMailProgram(entry))
             shell.openAddress(entry);
@@ -49,16 +53,16 @@ std::unique_ptr<PageList> PageList::forAddresses(TForm5 &Form5, WebBrowser &brow
 }
 
 PageList::PageList(MainCommand command, Texts texts, std::function<bool(const QString &)> takes, PageListWindow &window,
-    WebBrowser &browser, PageListHost &host)
+    WebBrowser &browser, Roles roles)
     : command_(command)
     , texts_(std::move(texts))
     , takes_(std::move(takes))
     , window_(window)
     , browser_(browser)
-    , host_(host)
+    , roles_(roles)
 {
     window_.onOpenEntry = [this](const QString &entry) {
-        host_.guard([this, &entry] {
+        roles_.guard.guard([this, &entry] {
             if (openEntry)
                 openEntry(entry);
         });
@@ -76,16 +80,16 @@ void PageList::toggle()
         close();
         return;
     }
-    host_.focusBrowser();
+    roles_.focus.focusBrowser();
     window_.clearEntries();
-    host_.setCommandLook(command_, true, texts_.closeHint);
+    roles_.commands.setCommandLook(command_, true, texts_.closeHint);
     startReading();
 }
 
 void PageList::close()
 {
     pendingRead_ = 0;
-    host_.setCommandLook(command_, false, texts_.openHint);
+    roles_.commands.setCommandLook(command_, false, texts_.openHint);
     window_.hideList();
 }
 
@@ -106,7 +110,7 @@ void PageList::answered(int read, const std::optional<QStringList> &links)
     if (read != pendingRead_)
         return;
     pendingRead_ = 0;
-    host_.guard([this, &links] { showEntries(links); });
+    roles_.guard.guard([this, &links] { showEntries(links); });
 }
 
 // A page that could not be read ends here with the list hidden and the button as it was: the next use of
@@ -117,13 +121,13 @@ void PageList::showEntries(const std::optional<QStringList> &links)
         throw BrowserError("the page's links could not be read");
     const QStringList entries = ListEntries::collect(*links, takes_);
     if (entries.isEmpty()) {
-        host_.showMessage(nullptr, texts_.emptyMessage);
+        roles_.messages.showMessage(nullptr, texts_.emptyMessage);
         close();
         return;
     }
     window_.setEntries(entries);
     // A restart while the page was read has reset the button; an open list shows it raised.
-    host_.setCommandLook(command_, true, texts_.closeHint);
+    roles_.commands.setCommandLook(command_, true, texts_.closeHint);
     window_.showList();
-    host_.showMessage(&window_, OpenedMessage);
+    roles_.messages.showMessage(&window_, OpenedMessage);
 }

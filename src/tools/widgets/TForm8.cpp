@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm8.h"
 
+#include "roles/HandlerGuard.h"
+
 #include <QKeyEvent>
 #include <QListWidget>
 
@@ -55,8 +57,8 @@ void TForm8::showCentredOn(const QWidget *mainWindow)
 
 void TForm8::run(void (TForm8::*handler)())
 {
-    if (host_)
-        host_->guard([this, handler] { (this->*handler)(); });
+    if (guard_)
+        guard_->guard([this, handler] { (this->*handler)(); });
 }
 
 // The list keeps its distances to the window's right and bottom edges.
@@ -75,8 +77,8 @@ bool TForm8::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ListBox4 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (host_)
-                host_->guard([this] { ListBox4KeyPress(QChar(13)); });
+            if (guard_)
+                guard_->guard([this] { ListBox4KeyPress(QChar(13)); });
             return true;
         }
     }

@@ -7,14 +7,13 @@
 
 #include <functional>
 
+class HandlerGuard;
 class QListWidget;
 
 // What the result list needs of the search that filled it.
 class ResultListHost {
 public:
     virtual ~ResultListHost() = default;
-    // Runs a handler body inside the main window's guard.
-    virtual void guard(const std::function<void()> &body) = 0;
     // The full path of the file of line index, or an empty text.
     virtual QString resultPath(int index) const = 0;
     virtual void openResult(int index) = 0;
@@ -25,7 +24,12 @@ class TForm8 : public QWidget {
 public:
     explicit TForm8(QWidget *parent = nullptr);
 
-    void setHost(ResultListHost *host) { host_ = host; }
+    // The handlers run inside the guard.
+    void setHost(ResultListHost *host, HandlerGuard *guard)
+    {
+        host_ = host;
+        guard_ = guard;
+    }
     // Shows the window at the centre of the given one.
     void showCentredOn(const QWidget *mainWindow);
 
@@ -44,4 +48,5 @@ private:
     int firstSelectedLine() const;
 
     ResultListHost *host_ = nullptr;
+    HandlerGuard *guard_ = nullptr;
 };

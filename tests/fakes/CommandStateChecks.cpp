@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandStates.h"
+#include "CommandStateChecks.h"
 
 #include <QAction>
 #include <QStringList>
@@ -51,7 +51,7 @@ bool isEnabled(const QWidget &form, const char *control)
 
 } // namespace
 
-namespace CommandStates {
+namespace CommandStateChecks {
 
 QString enabled(const QWidget &form)
 {
@@ -94,4 +94,4 @@ void click(const QWidget &form, const char *control)
     action->trigger();
 }
 
-} // namespace CommandStates
+} // namespace CommandStateChecks

@@ -12,20 +12,14 @@
 
 class Dialogs;
 class QWidget;
+class StatusLine;
 class WebBrowser;
-
-class FileDownloadsHost {
-public:
-    virtual ~FileDownloadsHost() = default;
-    // The status line (StatusBar1).
-    virtual void setStatusText(const QString &text) = 0;
-};
 
 class FileDownloads {
 public:
     // The window owns the save dialog; the download folder is the one the dialog proposes.
     FileDownloads(
-        FileDownloadsHost &host, Dialogs &dialogs, QWidget *window, WebBrowser &browser, const QString &downloadFolder);
+        StatusLine &status, Dialogs &dialogs, QWidget *window, WebBrowser &browser, const QString &downloadFolder);
 
     // The full path to save the file at, or an empty text when the user does not want it.
     QString requested(const QString &suggestedName);
@@ -34,7 +28,7 @@ public:
     void finished(const QString &path, const std::optional<DownloadFailure> &failure);
 
 private:
-    FileDownloadsHost &host_;
+    StatusLine &status_;
     Dialogs &dialogs_;
     QWidget *window_;
     WebBrowser &browser_;

@@ -3,13 +3,14 @@
 
 #include "platform/Dialogs.h"
 #include "platform/WebBrowser.h"
+#include "roles/StatusLine.h"
 #include "tools/FileDownloadTexts.h"
 
 #include <QDir>
 
 FileDownloads::FileDownloads(
-    FileDownloadsHost &host, Dialogs &dialogs, QWidget *window, WebBrowser &browser, const QString &downloadFolder)
-    : host_(host)
+    StatusLine &status, Dialogs &dialogs, QWidget *window, WebBrowser &browser, const QString &downloadFolder)
+    : status_(status)
     , dialogs_(dialogs)
     , window_(window)
     , browser_(browser)
@@ -27,10 +28,10 @@ QString FileDownloads::requested(const QString &suggestedName)
 void FileDownloads::progress(const QString &path, qint64 received, qint64 total)
 {
     if (browser_.ReadyState() == WebBrowser::ReadyStateComplete)
-        host_.setStatusText(FileDownloadTexts::progress(path, received, total));
+        status_.showStatus(FileDownloadTexts::progress(path, received, total));
 }
 
 void FileDownloads::finished(const QString &path, const std::optional<DownloadFailure> &failure)
 {
-    host_.setStatusText(failure ? FileDownloadTexts::failed(path, *failure) : FileDownloadTexts::finished(path));
+    status_.showStatus(failure ? FileDownloadTexts::failed(path, *failure) : FileDownloadTexts::finished(path));
 }

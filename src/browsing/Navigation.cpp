@@ -6,6 +6,11 @@
 #include "platform/DialUp.h"
 #include "platform/Shell.h"
 #include "platform/WebBrowser.h"
+#include "roles/BrowserFocus.h"
+#include "roles/ChosenPaper.h"
+#include "roles/CommandStates.h"
+#include "roles/Session.h"
+#include "roles/StatusLine.h"
 
 namespace {
 
@@ -17,8 +22,8 @@ const QString LoginCancelled
 
 } // namespace
 
-Navigation::Navigation(NavigationHost &host, QWidget *window, WebBrowser &browser, DialUp &dialUp, Shell &shell)
-    : host_(host)
+Navigation::Navigation(Roles roles, QWidget *window, WebBrowser &browser, DialUp &dialUp, Shell &shell)
+    : roles_(roles)
     , window_(window)
     , browser_(browser)
     , dialUp_(dialUp)
@@ -28,7 +33,7 @@ Navigation::Navigation(NavigationHost &host, QWidget *window, WebBrowser &browse
 
 void Navigation::show(ShowVariant variant)
 {
-    const QString address = host_.addressText();
+    const QString address = roles_.paper.address();
     if (address.isEmpty())
         return;
     history.reset();
@@ -37,10 +42,10 @@ void Navigation::show(ShowVariant variant)
         setEnabled(Command::Forward, false);
     }
     dialUp_.InternetAutodial(DialUp::ForceOnline, window_);
-    host_.setConnectionOpened(true);
+    roles_.session.setConnectionOpened(true);
     browser_.setOffline(false);
     browser_.Navigate(address);
-    host_.focusBrowser();
+    roles_.focus.focusBrowser();
     if (variant == ShowVariant::Tree)
         setEnabled(Command::Show, true);
     else
@@ -72,7 +77,7 @@ void Navigation::reload()
 void Navigation::stop()
 {
     settledStatus_.clear();
-    host_.setStatusText(QString());
+    roles_.status.showStatus(QString());
     stopped_ = true;
     browser_.Stop();
     if (browser_.ReadyState() != WebBrowser::ReadyStateComplete)
@@ -94,19 +99,19 @@ void Navigation::restart(RestartVariant variant)
     setEnabled(Command::Download, false);
     setEnabled(Command::Copy, false);
     setEnabled(Command::Print, false);
-    host_.closeListButtons();
+    roles_.window.closeListButtons();
     setEnabled(Command::LinkList, false);
     setEnabled(Command::MailList, false);
-    host_.setConnectionOpened(false);
+    roles_.session.setConnectionOpened(false);
     browser_.setRegisterAsBrowser(true);
     browser_.setOffline(false);
-    host_.collapseCatalogue();
-    host_.resetPathText();
+    roles_.window.collapseCatalogue();
+    roles_.paper.resetPathText();
 }
 
 void Navigation::addressChanged()
 {
-    const bool web = AddressRule::isWebAddress(host_.addressText());
+    const bool web = AddressRule::isWebAddress(roles_.paper.address());
     setEnabled(Command::Show, web);
     setEnabled(Command::Stop, web);
 }
@@ -115,14 +120,14 @@ void Navigation::beforeNavigate()
 {
     stopped_ = false;
     notShownReason_.clear();
-    host_.setStatusText(Searching);
+    roles_.status.showStatus(Searching);
     setPageToolsEnabled(false);
 }
 
 void Navigation::navigateComplete()
 {
     stopped_ = false;
-    host_.setStatusText(Found);
+    roles_.status.showStatus(Found);
     setEnabled(Command::Stop, true);
     setEnabled(Command::Reload, true);
     // A page is on screen from now on: restart and failed loads leave one there.
@@ -134,7 +139,7 @@ void Navigation::documentComplete(const QString &url)
     if (browser_.ReadyState() == WebBrowser::ReadyStateComplete) {
         if (browser_.Offline()) {
             dialUp_.InternetAutodialHangup(0);
-            host_.setConnectionOpened(false);
+            roles_.session.setConnectionOpened(false);
         }
         setEnabled(Command::Download, true);
         if (browser_.isReloading())
@@ -145,14 +150,14 @@ void Navigation::documentComplete(const QString &url)
         settledStatus_ = stopped_       ? QString()
             : notShownReason_.isEmpty() ? loadStatusText(browser_.loadResult())
                                         : notShownReason_;
-        host_.setStatusText(settledStatus_);
+        roles_.status.showStatus(settledStatus_);
         stopped_ = false;
         notShownReason_.clear();
         setPageToolsEnabled(true);
         setEnabled(Command::SearchOnPage, true);
     }
     updateBackAndForward();
-    host_.setAddressText(url);
+    roles_.paper.setAddress(url);
 }
 
 // Mail links go to the desktop's mail program; other foreign addresses are not handed out of the program.
@@ -166,7 +171,7 @@ void Navigation::foreignAddress(const QString &url)
 // is still there, complete, with its status text and its tools.
 void Navigation::navigateAbandoned()
 {
-    host_.setStatusText(settledStatus_);
+    roles_.status.showStatus(settledStatus_);
     if (browser_.ReadyState() != WebBrowser::ReadyStateComplete)
         return;
     setPageToolsEnabled(true);

@@ -3,22 +3,14 @@
 // Ending the program and releasing the dial-up connection: the hang-up command, and the question at exit
 // whether to hang up, asked only while a connection the program asked for may still be up.
 
-#include "platform/UserFiles.h"
-
-#include <functional>
-
 class DialUp;
+class Session;
+class WebBrowser;
 
 // What the exit steps need of the main window.
 class ProgramExitHost {
 public:
     virtual ~ProgramExitHost() = default;
-    // ConnectionOpenedFlag: set by every show, cleared when the connection was let go.
-    virtual bool connectionOpened() const = 0;
-    virtual void setConnectionOpened(bool opened) = 0;
-    // Closes a page's open dialog as cancelled and lets no page ask anything more; then runs once the page
-    // has that answer.
-    virtual void endPageDialogs(const std::function<void()> &then) = 0;
     // Shows the disconnect question modally and returns once an answer closed it.
     virtual void showExitQuestion() = 0;
     // Stops the event loop without closing the main window; the windows are destroyed afterwards.
@@ -27,7 +19,8 @@ public:
 
 class ProgramExit {
 public:
-    ProgramExit(ProgramExitHost &host, DialUp &dialUp, UserFiles userFiles);
+    // A page's open dialog in the browser closes first.
+    ProgramExit(ProgramExitHost &window, Session &session, WebBrowser &browser, DialUp &dialUp);
 
     // The exit steps, the same for every way of ending the program. Once they ran, a later request (the
     // window closing as the program ends) changes nothing, so the question is asked at most once a run.
@@ -38,8 +31,9 @@ public:
     bool ending() const { return ending_; }
 
 private:
-    ProgramExitHost &host_;
+    ProgramExitHost &window_;
+    Session &session_;
+    WebBrowser &browser_;
     DialUp &dialUp_;
-    UserFiles userFiles_;
     bool ending_ = false;
 };

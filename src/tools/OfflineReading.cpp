@@ -1,36 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OfflineReading.h"
 
-#include "OfflinePagesHost.h"
-#include "platform/DialUp.h"
 #include "platform/InOutError.h"
 #include "platform/PathText.h"
 #include "platform/WebBrowser.h"
+#include "roles/BrowserFocus.h"
+#include "roles/Messages.h"
+#include "roles/Session.h"
 
 #include <system_error>
 
-OfflineReading::OfflineReading(OfflinePagesHost &host, WebBrowser &browser, DialUp &dialUp, Dialogs &dialogs)
+OfflineReading::OfflineReading(Roles roles, QWidget *window, WebBrowser &browser, Dialogs &dialogs)
     : OpenDialog1 { QStringLiteral("Downloadauswahl Zeitungsseiten... "),
         { { QStringLiteral("HTM(L)-Seiten"), { QStringLiteral("*.htm"), QStringLiteral("*.html") } },
             // PDF editions saved by the download.
             { QStringLiteral("PDF-Ausgaben"), { QStringLiteral("*.pdf") } } },
         QString() }
-    , host_(host)
+    , roles_(roles)
+    , window_(window)
     , browser_(browser)
-    , dialUp_(dialUp)
     , dialogs_(dialogs)
 {
 }
 
 void OfflineReading::run()
 {
-    browser_.setOffline(true);
-    dialUp_.InternetAutodialHangup(0);
-    host_.setConnectionOpened(false);
-    const std::filesystem::path store = host_.offlineStore();
+    roles_.session.goOffline();
+    const std::filesystem::path store = roles_.session.offlineStore();
     std::error_code error;
     if (!std::filesystem::is_directory(store, error)) {
-        host_.showMessage(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
+        roles_.messages.showMessage(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
         return;
     }
     std::filesystem::current_path(store, error);
@@ -42,16 +41,16 @@ void OfflineReading::run()
     // it would open in a folder the user never had. Stop with a word on the cause instead.
     const QString storeText = displayText(store);
     if (!displaysExactly(store)) {
-        host_.showMessage(nullptr,
+        roles_.messages.showMessage(nullptr,
             QStringLiteral("Der Ordner der Offline-Seiten kann nicht geöffnet werden: sein Name ist kein gültiges "
                            "UTF-8.\n\r%1\n\rBitte den Ordner (oder den Programmordner) umbenennen.")
                 .arg(storeText));
         return;
     }
     OpenDialog1.InitialDir = storeText;
-    const QString page = dialogs_.executeOpen(host_.mainWindow(), OpenDialog1);
+    const QString page = dialogs_.executeOpen(window_, OpenDialog1);
     if (page.isEmpty())
         return;
     browser_.Navigate(page);
-    host_.focusBrowser();
+    roles_.focus.focusBrowser();
 }

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace CommandStates {
+namespace CommandStateChecks {
 
 // The short names of the enabled commands of the main window, in a fixed order: show back forward stop
 // reload download print copy links mails find offline always. A command whose controls disagree appears
@@ -25,4 +25,4 @@ void click(const QWidget &form, const char *control);
 // Download, print, copy, the two lists and search on the page.
 inline constexpr const char *PageTools = "download print copy links mails find";
 
-} // namespace CommandStates
+} // namespace CommandStateChecks

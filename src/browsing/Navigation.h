@@ -4,39 +4,27 @@
 // events, the page history they keep, and the command states each of them changes.
 
 #include "browsing/PageHistory.h"
-#include "commands/MainCommands.h"
+#include "roles/CommandStates.h"
 
 #include <QString>
 
+class BrowserFocus;
+class ChosenPaper;
 class DialUp;
+class Session;
 class Shell;
+class StatusLine;
 class QWidget;
 class WebBrowser;
 
-// What the navigation needs of the main window: its commands, status line, address field and the few
-// other controls that show, restart and the browser's events change.
+// What only the main window's own controls do for the navigation.
 class NavigationHost {
 public:
-    using Command = MainCommand;
-
     virtual ~NavigationHost() = default;
-    // Enables or disables both controls of the command (tool button and menu item) at once.
-    virtual void setCommandEnabled(Command command, bool enabled) = 0;
-    // The status line (StatusBar1); an empty text empties it.
-    virtual void setStatusText(const QString &text) = 0;
-    // The hidden address field (Edit1); its change handler runs when the text changes.
-    virtual QString addressText() const = 0;
-    virtual void setAddressText(const QString &text) = 0;
-    // Gives the keyboard focus to the browser's view.
-    virtual void focusBrowser() = 0;
-    // ConnectionOpenedFlag: a connection was asked for since the last hang-up or restart.
-    virtual void setConnectionOpened(bool opened) = 0;
     // Restart: the link-list and e-mail-list buttons back to their closed look and hint.
     virtual void closeListButtons() = 0;
     // Restart: every node of the catalogue tree collapsed and the tree repainted.
     virtual void collapseCatalogue() = 0;
-    // Panel1 without a chosen newspaper: "Keine Zeitung ausgewählt...".
-    virtual void resetPathText() = 0;
 };
 
 class Navigation {
@@ -45,8 +33,18 @@ public:
     enum class ShowVariant { ToolButton, MenuItem, Tree };
     enum class RestartVariant { ToolButton, MenuItem };
 
+    // The main window's parts the navigation changes.
+    struct Roles {
+        CommandStates &commands;
+        StatusLine &status;
+        ChosenPaper &paper;
+        BrowserFocus &focus;
+        Session &session;
+        NavigationHost &window;
+    };
+
     // The window is the owner of the dial-up service's own dialogs.
-    Navigation(NavigationHost &host, QWidget *window, WebBrowser &browser, DialUp &dialUp, Shell &shell);
+    Navigation(Roles roles, QWidget *window, WebBrowser &browser, DialUp &dialUp, Shell &shell);
 
     void show(ShowVariant variant);
     void back();
@@ -68,13 +66,13 @@ public:
     PageHistory history;
 
 private:
-    using Command = NavigationHost::Command;
+    using Command = MainCommand;
 
-    void setEnabled(Command command, bool enabled) { host_.setCommandEnabled(command, enabled); }
+    void setEnabled(Command command, bool enabled) { roles_.commands.setCommandEnabled(command, enabled); }
     void updateBackAndForward();
     void setPageToolsEnabled(bool enabled);
 
-    NavigationHost &host_;
+    Roles roles_;
     QWidget *window_;
     WebBrowser &browser_;
     DialUp &dialUp_;

@@ -5,13 +5,23 @@
 
 #include "platform/Dialogs.h"
 
-class DialUp;
-class OfflinePagesHost;
+class BrowserFocus;
+class Messages;
+class QWidget;
+class Session;
 class WebBrowser;
 
 class OfflineReading {
 public:
-    OfflineReading(OfflinePagesHost &host, WebBrowser &browser, DialUp &dialUp, Dialogs &dialogs);
+    // The main window's parts the reading uses.
+    struct Roles {
+        Session &session;
+        Messages &messages;
+        BrowserFocus &focus;
+    };
+
+    // The window owns the file-open dialog.
+    OfflineReading(Roles roles, QWidget *window, WebBrowser &browser, Dialogs &dialogs);
 
     // SpeedButton8Click and Offlineseitenlesen1Click. Throws InOutError when the store cannot be made the
     // working directory.
@@ -20,8 +30,8 @@ public:
     OpenFileDialog OpenDialog1;
 
 private:
-    OfflinePagesHost &host_;
+    Roles roles_;
+    QWidget *window_;
     WebBrowser &browser_;
-    DialUp &dialUp_;
     Dialogs &dialogs_;
 };
