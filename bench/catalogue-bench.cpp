@@ -113,7 +113,7 @@ public:
     void setCommandEnabled(MainCommand, bool) override { }
     bool commandEnabled(MainCommand) const override { return false; }
     void setCommandLook(MainCommand, bool, const QString &) override { }
-    void showMessage(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void inform(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
 
 std::array<QIcon, 3> pictures()

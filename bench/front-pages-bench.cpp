@@ -58,7 +58,7 @@ public:
     void setCommandEnabled(MainCommand, bool) override { }
     bool commandEnabled(MainCommand) const override { return false; }
     void setCommandLook(MainCommand, bool, const QString &) override { }
-    void showMessage(QWidget *, const QString &text) override { summary = text; }
+    void inform(QWidget *, const QString &text) override { summary = text; }
     FrontPagesSave::Roles roles() { return { *this, *this, *this }; }
     QString summary;
 

@@ -10,7 +10,7 @@ MainMessages::MainMessages(Dialogs &dialogs, QWidget *window, std::function<void
 {
 }
 
-void MainMessages::showMessage(QWidget *owner, const QString &text)
+void MainMessages::inform(QWidget *owner, const QString &text)
 {
     beforeMessage_();
     dialogs_.showMessage(owner ? owner : window_, text);

@@ -12,7 +12,7 @@ class MainMessages : public Messages {
 public:
     // Runs before every message, so that none is left behind the title picture.
     MainMessages(Dialogs &dialogs, QWidget *window, std::function<void()> beforeMessage);
-    void showMessage(QWidget *owner, const QString &text) override;
+    void inform(QWidget *owner, const QString &text) override;
 
 private:
     Dialogs &dialogs_;

@@ -326,7 +326,7 @@ void TForm1::checkProgramFiles()
 {
     for (const StartUp::Message &message :
         StartUp::checkProgramFiles(platform_.programDirectory, platform_.userFiles())) {
-        messages_->showMessage(nullptr, message.text);
+        messages_->inform(nullptr, message.text);
         if (message.endsProgram)
             platform_.quitRequest->request();
     }

@@ -10,5 +10,5 @@ class Messages {
 public:
     virtual ~Messages() = default;
     // Over the owner; over the main window when none is given.
-    virtual void showMessage(QWidget *owner, const QString &text) = 0;
+    virtual void inform(QWidget *owner, const QString &text) = 0;
 };

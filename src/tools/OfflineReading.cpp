@@ -29,7 +29,7 @@ void OfflineReading::run()
     const std::filesystem::path store = roles_.session.offlineStore();
     std::error_code error;
     if (!std::filesystem::is_directory(store, error)) {
-        roles_.messages.showMessage(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
+        roles_.messages.inform(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
         return;
     }
     std::filesystem::current_path(store, error);
@@ -41,7 +41,7 @@ void OfflineReading::run()
     // it would open in a folder the user never had. Stop with a word on the cause instead.
     const QString storeText = displayText(store);
     if (!displaysExactly(store)) {
-        roles_.messages.showMessage(nullptr,
+        roles_.messages.inform(nullptr,
             QStringLiteral("Der Ordner der Offline-Seiten kann nicht geöffnet werden: sein Name ist kein gültiges "
                            "UTF-8.\n\r%1\n\rBitte den Ordner (oder den Programmordner) umbenennen.")
                 .arg(storeText));

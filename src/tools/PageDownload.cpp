@@ -28,7 +28,7 @@ void PageDownload::download(Variant variant)
     // UTF-8: the page would land in a folder the user never had. Stop with a word on the cause instead.
     const std::filesystem::path store = userFiles_.offlineStore();
     if (!displaysExactly(store)) {
-        roles_.messages.showMessage(nullptr,
+        roles_.messages.inform(nullptr,
             QStringLiteral("Die Seite kann nicht im Ordner der Offline-Seiten gespeichert werden: sein Name ist "
                            "kein gültiges UTF-8.\n\r%1\n\rBitte den Ordner (oder den Programmordner) umbenennen.")
                 .arg(displayText(store)));

@@ -80,7 +80,7 @@ public:
     }
     bool commandEnabled(MainCommand) const override { return false; }
     void setCommandLook(MainCommand, bool, const QString &) override { }
-    void showMessage(QWidget *, const QString &text) override { messages.push_back(text.toStdString()); }
+    void inform(QWidget *, const QString &text) override { messages.push_back(text.toStdString()); }
     CatalogueTree::Roles roles() { return { *this, *this, *this }; }
 
     std::string pathText_;

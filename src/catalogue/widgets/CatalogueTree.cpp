@@ -98,7 +98,7 @@ void CatalogueTree::LoadCatalogue()
         ListBox1_.setSorted(true); // for the rest of the run
     }
     if (ListBox1_.empty()) {
-        roles_.messages.showMessage(nullptr, QStringLiteral("Die Zeitungsdaten fehlen oder sind nicht lesbar!"));
+        roles_.messages.inform(nullptr, QStringLiteral("Die Zeitungsdaten fehlen oder sind nicht lesbar!"));
         return;
     }
     rebuildTopLevel();

@@ -65,7 +65,7 @@ void FrontPagesSave::saveFrontPages()
     }
     std::vector<FrontPage> papers = chosenPapers();
     if (papers.empty()) {
-        roles_.messages.showMessage(window_, nothingChosen);
+        roles_.messages.inform(window_, nothingChosen);
         return;
     }
     dialUp_.InternetAutodial(DialUp::ForceOnline, window_);
@@ -194,5 +194,5 @@ void FrontPagesSave::end()
     }
     enableOfflineCommands(roles_.commands);
     // Not from inside the work of the last page.
-    QTimer::singleShot(0, this, [this, summary] { roles_.messages.showMessage(window_, summary); });
+    QTimer::singleShot(0, this, [this, summary] { roles_.messages.inform(window_, summary); });
 }

@@ -87,7 +87,7 @@ void OfflineSearch::find()
     const std::filesystem::path store = roles_.session.offlineStore();
     std::error_code error;
     if (!std::filesystem::is_directory(store, error)) {
-        roles_.messages.showMessage(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
+        roles_.messages.inform(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
         return;
     }
     {
@@ -99,7 +99,7 @@ void OfflineSearch::find()
     }
     fillResultLines();
     if (Form8_->ListBox4->count() == 0) {
-        roles_.messages.showMessage(nullptr, QStringLiteral("Suche erfolglos auf den Offline-Zeitungsseiten..."));
+        roles_.messages.inform(nullptr, QStringLiteral("Suche erfolglos auf den Offline-Zeitungsseiten..."));
         findDialog_.CloseDialog();
         closeResults();
         return;
@@ -107,7 +107,7 @@ void OfflineSearch::find()
     setLook(true, ShownHint);
     findDialog_.CloseDialog();
     showResults(ShownHint);
-    roles_.messages.showMessage(nullptr,
+    roles_.messages.inform(nullptr,
         QStringLiteral("Erneutes Anklicken des oben liegenden (hervorgehobenen) Buttons schließt dies Fenster..."));
 }
 

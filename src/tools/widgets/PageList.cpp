@@ -121,7 +121,7 @@ void PageList::showEntries(const std::optional<QStringList> &links)
         throw BrowserError("the page's links could not be read");
     const QStringList entries = ListEntries::collect(*links, takes_);
     if (entries.isEmpty()) {
-        roles_.messages.showMessage(nullptr, texts_.emptyMessage);
+        roles_.messages.inform(nullptr, texts_.emptyMessage);
         close();
         return;
     }
@@ -129,5 +129,5 @@ void PageList::showEntries(const std::optional<QStringList> &links)
     // A restart while the page was read has reset the button; an open list shows it raised.
     roles_.commands.setCommandLook(command_, true, texts_.closeHint);
     window_.showList();
-    roles_.messages.showMessage(&window_, OpenedMessage);
+    roles_.messages.inform(&window_, OpenedMessage);
 }
