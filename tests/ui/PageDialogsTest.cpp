@@ -3,7 +3,7 @@
 // from the page's second dialog on, a ticked page answered at once with the answer of each kind, a new document
 // that may ask again, and a dialog closed by a command of the program, which answers cancel.
 
-#include "fakes/CommandStates.h"
+#include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeProgramWindow.h"
 
@@ -160,7 +160,7 @@ TEST(PageDialogs, ADialogClosedByACommandAnswersCancelAndDoesNotCount)
     page.browser->playPageDialog(question(Kind::Confirm));
     ASSERT_TRUE(page.program.dialogs->pageDialogOpen());
 
-    CommandStates::click(*page.form, "SpeedButton7");
+    CommandStateChecks::click(*page.form, "SpeedButton7");
 
     EXPECT_FALSE(page.program.dialogs->pageDialogOpen());
     EXPECT_EQ(page.program.dialogs->pageDialogsClosed, 1);
