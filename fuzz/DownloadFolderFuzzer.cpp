@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page folder of a download from any tree path: the name holds no separator and no blank, and the
-// folder is made inside the store or refused with an error; nothing is ever made beside the store.
+// folder is made inside the store or refused with an error; nothing is ever made beside the store, and the
+// working directory stays.
 //
 // Input: the tree path text as UTF-8.
 
@@ -35,7 +36,7 @@ void checkMadeInsideStore(const fs::path &store, const QString &name)
     } catch (const StoreFolderError &) {
     } catch (const InOutError &) {
     }
-    fs::current_path(start); // the fuzzer's own paths are relative to where it started
+    fuzzCheck(fs::current_path() == start, "the working directory stays");
     fuzzCheck(entriesIn(workFolder()) == 1, "nothing is made beside the store");
     if (made.empty()) {
         fuzzCheck(entriesIn(store) == 0, "a refused name makes nothing");

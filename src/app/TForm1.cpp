@@ -172,8 +172,8 @@ void TForm1::makeSubsystems()
     pageCommands_ = std::make_unique<PageCommands>(*browser_, surface_);
     exit_
         = std::make_unique<ProgramExit>(static_cast<ProgramExitHost &>(*this), *session_, *browser_, *platform_.dialUp);
-    download_ = std::make_unique<PageDownload>(platform_.programDirectory, platform_.userFiles(), *browser_,
-        *platform_.keystrokes, *platform_.clock, PageDownload::Roles { *paper_, *focus_, commands_, *messages_ });
+    download_ = std::make_unique<PageDownload>(platform_.userFiles(), *browser_, *platform_.keystrokes,
+        *platform_.clock, PageDownload::Roles { *paper_, *focus_, commands_, *messages_ });
     tree_ = std::make_unique<CatalogueTree>(TreeView1, ListBox1, ListBox2, platform_.programDirectory,
         platform_.userFiles(),
         std::array<QIcon, 3> { Pictures::treePicture(0), Pictures::treePicture(1), Pictures::treePicture(2) },

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFiles.h"
 
+#include "InOutError.h"
 #include "PathText.h"
 
 #include <QString>
@@ -10,6 +11,16 @@ bool fileExists(const std::filesystem::path &path)
 {
     std::error_code error;
     return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+}
+
+void checkEnterable(const std::filesystem::path &folder)
+{
+    // Looking up "." in the folder needs what entering it needs, and fails with the same error: a folder, and
+    // the right to search it and every folder on the way.
+    std::error_code error;
+    [[maybe_unused]] const std::filesystem::file_status status = std::filesystem::status(folder / ".", error);
+    if (error)
+        throw InOutError("cannot enter " + folder.string() + ": " + error.message());
 }
 
 namespace {

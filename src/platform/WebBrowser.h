@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -144,11 +145,13 @@ public:
     virtual BrowserDocument *Document() = 0;
     // Runs a browser command. OLECMDID_PRINT with OLECMDEXECOPT_DONTPROMPTUSER starts printing the page
     // without a dialog and reports the job's end with PrintFinished. OLECMDID_SAVEAS with PROMPTUSER shows a
-    // modal Save-As dialog proposing the page's title as file name in the working directory; on confirmation
+    // modal Save-As dialog proposing the page's title as file name in the Save-As folder; on confirmation
     // the page is saved complete (the HTML file and a folder of its parts); it returns when the dialog has
     // closed and the page is on disk, or at once when the user cancelled. Throws BrowserError when the command
     // is refused or cannot start (no printer, no page, for instance) or when the save fails.
     virtual void ExecWB(int command, int option) = 0;
+    // The folder the Save-As dialog of ExecWB opens in from now on; the user's home folder until one is set.
+    virtual void setSaveAsFolder(const std::filesystem::path &folder) = 0;
     // The same targets without waiting: done gets them later, or nothing when there is no document or it does
     // not answer. done is called at most once, never from inside this call, and not after the browser is gone.
     using LinksAnswer = std::function<void(std::optional<QStringList> links)>;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OfflineReading.h"
 
-#include "platform/InOutError.h"
 #include "platform/PathText.h"
+#include "platform/ProgramFiles.h"
 #include "platform/WebBrowser.h"
 #include "roles/BrowserFocus.h"
 #include "roles/Messages.h"
@@ -32,10 +32,7 @@ void OfflineReading::run()
         roles_.messages.inform(nullptr, QStringLiteral("Noch keine Zeitungsseiten offline vorhanden..."));
         return;
     }
-    std::filesystem::current_path(store, error);
-    if (error)
-        throw InOutError("cannot enter " + store.string() + ": " + error.message());
-    std::filesystem::current_path(store, error);
+    checkEnterable(store);
 
     // The dialog takes its start folder as text, and text cannot carry name bytes that are no valid UTF-8:
     // it would open in a folder the user never had. Stop with a word on the cause instead.

@@ -23,8 +23,8 @@ public:
     // The window owns the file-open dialog.
     OfflineReading(Roles roles, QWidget *window, WebBrowser &browser, Dialogs &dialogs);
 
-    // SpeedButton8Click and Offlineseitenlesen1Click. Throws InOutError when the store cannot be made the
-    // working directory.
+    // SpeedButton8Click and Offlineseitenlesen1Click. Throws InOutError when the store cannot be entered; the
+    // working directory stays as it is.
     void run();
 
     OpenFileDialog OpenDialog1;

@@ -11,10 +11,8 @@
 #include "roles/CommandStates.h"
 #include "roles/Messages.h"
 
-PageDownload::PageDownload(std::filesystem::path programDirectory, UserFiles userFiles, WebBrowser &browser,
-    Keystrokes &keystrokes, Clock &clock, Roles roles)
-    : programDirectory_(std::move(programDirectory))
-    , userFiles_(std::move(userFiles))
+PageDownload::PageDownload(UserFiles userFiles, WebBrowser &browser, Keystrokes &keystrokes, Clock &clock, Roles roles)
+    : userFiles_(std::move(userFiles))
     , browser_(browser)
     , keystrokes_(keystrokes)
     , clock_(clock)
@@ -40,11 +38,11 @@ void PageDownload::download(Variant variant)
 
     std::error_code error;
     const bool manual = std::filesystem::exists(userFiles_.manualSaveMarker(), error);
-    // The keys wait in the queue until the dialog that ExecWB opens has the focus.
+    // The keys wait in the queue until the dialog that ExecWB opens in the page folder has the focus.
     keystrokes_.SendKeys(pageDownloadKeys(pageFolder, clock_.today(), manual), false);
+    browser_.setSaveAsFolder(pageFolder);
     browser_.ExecWB(WebBrowser::OLECMDID_SAVEAS, WebBrowser::OLECMDEXECOPT_PROMPTUSER);
 
-    enterDirectory(programDirectory_);
     roles_.focus.focusBrowser();
     if (variant == Variant::ToolButton)
         enableOfflineCommands(roles_.commands);

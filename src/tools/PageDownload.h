@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <filesystem>
-
 class BrowserFocus;
 class ChosenPaper;
 class Clock;
@@ -32,17 +30,16 @@ public:
     enum class Variant { ToolButton, MenuItem };
 
     // The store and the marker file are where the user's files live; the user's folder is made on first need.
-    PageDownload(std::filesystem::path programDirectory, UserFiles userFiles, WebBrowser &browser,
-        Keystrokes &keystrokes, Clock &clock, Roles roles);
+    PageDownload(UserFiles userFiles, WebBrowser &browser, Keystrokes &keystrokes, Clock &clock, Roles roles);
 
     // Without the marker file "Lesar.lr2" the keys complete the dialog (automatic mode); with it the
-    // dialog waits for the user. A folder that cannot be made stops the command before any key is sent;
-    // a failed Save-As stops it in the page folder; both throw. A store whose path cannot be typed as text
+    // dialog waits for the user. The dialog opens in the page folder; the working directory stays as it is. A
+    // folder that cannot be made or entered stops the command before any key is sent; a failed Save-As stops
+    // it before the browser gets the focus back; both throw. A store whose path cannot be typed as text
     // (a name that is no valid UTF-8) stops it before anything is made, with a message naming the cause.
     void download(Variant variant);
 
 private:
-    std::filesystem::path programDirectory_;
     UserFiles userFiles_;
     WebBrowser &browser_;
     Keystrokes &keystrokes_;

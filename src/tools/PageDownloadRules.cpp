@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageDownloadRules.h"
 
-#include "platform/InOutError.h"
 #include "platform/KeySyntax.h"
 #include "platform/PathText.h"
+#include "platform/ProgramFiles.h"
 
 namespace {
 
@@ -51,18 +51,14 @@ QString pageFolderName(const QString &pathText)
 std::filesystem::path preparePageFolder(const std::filesystem::path &store, const QString &folderName)
 {
     makeFolder(store);
-    enterDirectory(store);
+    checkEnterable(store);
 
     const std::filesystem::path folder = store / pathOfText(folderName);
     if (folderName.isEmpty() || folderName == u"." || folderName == u".." || folderName.contains(QChar(0)))
         throw StoreFolderError(folder);
     makeFolder(folder);
-    enterDirectory(folder);
-
-    std::filesystem::path pageFolder = folder / "";
-    std::error_code ignored;
-    std::filesystem::current_path(pageFolder, ignored);
-    return pageFolder;
+    checkEnterable(folder);
+    return folder / "";
 }
 
 QString pageDownloadKeys(const std::filesystem::path &pageFolder, const QDate &today, bool manual)
@@ -72,12 +68,4 @@ QString pageDownloadKeys(const std::filesystem::path &pageFolder, const QDate &t
         return QStringLiteral("{HOME}%1{END}").arg(folder);
     const QString date = quoteKeyText(today.toString(QStringLiteral("yyyyMMdd")));
     return QStringLiteral("{HOME}%1{END}%2{ENTER}").arg(folder, date);
-}
-
-void enterDirectory(const std::filesystem::path &directory)
-{
-    std::error_code error;
-    std::filesystem::current_path(directory, error);
-    if (error)
-        throw InOutError("cannot enter " + directory.string() + ": " + error.message());
 }

@@ -19,8 +19,8 @@ public:
 // and trailing control characters are trimmed; nothing else changes ("A / B C" gives "A-BC").
 QString pageFolderName(const QString &pathText);
 
-// Makes the store (when missing) and the page folder in it (when missing), entering each as the working
-// directory, and returns the page folder's path with a trailing separator, which is entered once more.
+// Makes the store (when missing) and the page folder in it (when missing), checking after each that it can be
+// entered, and returns the page folder's path with a trailing separator. The working directory stays as it is.
 // Throws StoreFolderError for a folder that cannot be made, and also for a name that is empty, "." or ".."
 // or holds a NUL, which would land outside the store or elsewhere than named. Throws InOutError when a
 // folder cannot be entered.
@@ -30,6 +30,3 @@ std::filesystem::path preparePageFolder(const std::filesystem::path &store, cons
 // the user finishes the dialog (manual), today's date as yyyymmdd after it and Enter. Characters the key
 // syntax reserves are quoted, so that both are typed exactly.
 QString pageDownloadKeys(const std::filesystem::path &pageFolder, const QDate &today, bool manual);
-
-// Makes the directory the working directory; throws InOutError when that fails.
-void enterDirectory(const std::filesystem::path &directory);

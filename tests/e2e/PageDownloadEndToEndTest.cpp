@@ -109,7 +109,7 @@ TEST_F(PageDownloadEndToEnd, AutomaticModeSavesThePageCompleteWithNoUserAction)
     ASSERT_NE(partsFolder, files.end()) << files.join(u", ").toStdString();
     EXPECT_EQ(namesIn(pageFolder() / partsFolder->toStdString()).filter(u".png").size(), 1);
     EXPECT_EQ(namesIn(folder_.path() / "offline"), QStringList { QString::fromLatin1(PageFolderName) });
-    EXPECT_EQ(std::filesystem::current_path(), folder_.path());
+    EXPECT_EQ(std::filesystem::current_path(), startDirectory_);
     EXPECT_TRUE(CommandStateChecks::enabled(*form_).contains(QStringLiteral("offline")));
 
     // Another page of the same newspaper lands in the same folder.
@@ -129,7 +129,7 @@ TEST_F(PageDownloadEndToEnd, MarkerFileLeavesTheDialogOpenAndCancellingSavesNoth
         = QString::fromStdString((pageFolder() / "").string()) + QStringLiteral("Tagesblatt Nord");
 
     struct Seen {
-        QString title, field;
+        QString title, field, folder;
         QStringList buttons;
         bool fieldHasFocus = false;
     } seen;
@@ -143,6 +143,7 @@ TEST_F(PageDownloadEndToEnd, MarkerFileLeavesTheDialogOpenAndCancellingSavesNoth
         look.stop();
         seen.title = dialog->windowTitle();
         seen.field = field->text();
+        seen.folder = dialog->directory().absolutePath();
         seen.fieldHasFocus = dialog->focusWidget() == field;
         for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
             seen.buttons << button->text().remove(u'&');
@@ -155,11 +156,13 @@ TEST_F(PageDownloadEndToEnd, MarkerFileLeavesTheDialogOpenAndCancellingSavesNoth
     download();
 
     EXPECT_EQ(seen.field, expectedName);
+    // The dialog shows the page folder, as the reader finishing it expects.
+    EXPECT_EQ(seen.folder, QString::fromStdString(pageFolder().string()));
     EXPECT_TRUE(seen.fieldHasFocus);
     EXPECT_EQ(seen.title, QStringLiteral("Speichern unter"));
     EXPECT_EQ(seen.buttons, (QStringList { QStringLiteral("Speichern"), QStringLiteral("Abbrechen") }));
     EXPECT_TRUE(namesIn(pageFolder()).isEmpty());
-    EXPECT_EQ(std::filesystem::current_path(), folder_.path());
+    EXPECT_EQ(std::filesystem::current_path(), startDirectory_);
     EXPECT_TRUE(CommandStateChecks::enabled(*form_).contains(QStringLiteral("offline")));
 }
 

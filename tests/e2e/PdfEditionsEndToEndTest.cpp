@@ -205,7 +205,7 @@ TEST_F(PdfEditionsEndToEnd, DownloadSavesThePdfItselfIntoThePapersStoreFolder)
         EXPECT_EQ(saved.readAll(), tinyPdf(PdfText));
         EXPECT_EQ(pageFolder().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList { QStringLiteral("ausgabe20261217.pdf") });
-        EXPECT_EQ(std::filesystem::current_path(), folder_.path());
+        EXPECT_EQ(std::filesystem::current_path(), startDirectory_);
         EXPECT_TRUE(fakes_.dialogs->saveDialogs.isEmpty()) << "the file went to the reader's downloads";
         EXPECT_EQ(CommandStateChecks::enabled(form()).contains(QStringLiteral("offline")), row.offlineAfter)
             << states.toStdString();

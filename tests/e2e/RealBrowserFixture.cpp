@@ -9,12 +9,6 @@ RealBrowserFixture::RealBrowserFixture(const std::vector<std::string> &programFi
 {
 }
 
-RealBrowserFixture::~RealBrowserFixture()
-{
-    std::error_code ignored;
-    std::filesystem::current_path(startDirectory_, ignored);
-}
-
 void RealBrowserFixture::showOnScreen(QWidget &window)
 {
     window.show();

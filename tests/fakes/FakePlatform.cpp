@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 
-#include <QDir>
 #include <QTimer>
 
 #include <fstream>
@@ -142,7 +141,6 @@ void FakeDialUp::InternetAutodialHangup(unsigned reserved)
 bool FakeKeystrokes::SendKeys(const QString &keys, bool wait)
 {
     calls << QStringLiteral("SendKeys %1 %2").arg(keys, wait ? "true" : "false");
-    workingDirectories << QDir::currentPath();
     return true;
 }
 

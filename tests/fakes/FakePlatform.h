@@ -111,12 +111,11 @@ public:
     qint64 now = 0;
 };
 
-// Records each key string as "SendKeys <keys> <wait>", with the working directory at that moment.
+// Records each key string as "SendKeys <keys> <wait>".
 class FakeKeystrokes : public Keystrokes {
 public:
     bool SendKeys(const QString &keys, bool wait) override;
     QStringList calls;
-    QStringList workingDirectories;
 };
 
 // The rule's view of the system as the test sets it: the program folder writable or not, and a data folder of

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeWebBrowser.h"
 
+#include "platform/PathText.h"
+
 #include <QFile>
 #include <QWidget>
 
@@ -108,11 +110,12 @@ WebBrowser::LinksAnswer FakeWebBrowser::takeLinkRead()
 
 void FakeWebBrowser::playSaveAs()
 {
+    saveAsFolders.push_back(saveAsFolder_);
     if (duringSaveAs)
         duringSaveAs();
     switch (saveAsOutcome) {
     case SaveAsOutcome::Save: {
-        QFile page(savedFileName);
+        QFile page(displayText(saveAsFolder_ / pathOfText(savedFileName)));
         if (!page.open(QIODevice::WriteOnly) || page.write("<html></html>") < 0)
             throw BrowserError("cannot write " + savedFileName.toStdString());
         return;

@@ -54,9 +54,10 @@ public:
     void setZoomFactor(double zoom) override { zoom_ = zoom; }
     QStringList documentLinks() override;
     BrowserDocument *Document() override;
-    // Records "ExecWB <command> <option>"; a Save-As then runs duringSaveAs as if the dialog were open and
-    // acts as saveAsOutcome says.
+    // Records "ExecWB <command> <option>"; a Save-As then records its folder in saveAsFolders, runs
+    // duringSaveAs as if the dialog were open and acts as saveAsOutcome says.
     void ExecWB(int command, int option) override;
+    void setSaveAsFolder(const std::filesystem::path &folder) override { saveAsFolder_ = folder; }
     // Keeps the answer for the test to give: answerLinkReads().
     void readDocumentLinks(LinksAnswer done) override;
     std::unique_ptr<HiddenPage> createHiddenPage() override { return hiddenPages.create(); }
@@ -100,11 +101,13 @@ public:
     bool documentFails = false;
     bool execFails = false;
     bool execWBFails = false;
-    // Save writes savedFileName into the working directory; Cancel writes nothing; Fail throws BrowserError.
+    // Save writes savedFileName into the Save-As folder; Cancel writes nothing; Fail throws BrowserError.
     enum class SaveAsOutcome { Save, Cancel, Fail };
     SaveAsOutcome saveAsOutcome = SaveAsOutcome::Save;
     QString savedFileName = QStringLiteral("Seite.htm");
     std::function<void()> duringSaveAs;
+    // The folder each Save-As dialog opened in, in order.
+    std::vector<std::filesystem::path> saveAsFolders;
 
 private:
     void playSaveAs();
@@ -120,6 +123,7 @@ private:
     std::vector<LinksAnswer> linkReads_;
     bool reloading_ = false;
     double zoom_ = 1;
+    std::filesystem::path saveAsFolder_;
     std::unique_ptr<OpenPageDialog> pageDialog_;
     bool pageDialogWaits_ = false;
 };

@@ -149,7 +149,6 @@ TEST(Help, EachHelpProgramIsStartedFromTheBytesOfAProgramFolderOfNoValidUtf8)
                 windows.Form2().SpeedButton5->click();
             } },
     };
-    const std::filesystem::path startDirectory = std::filesystem::current_path();
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         FakeProgram program;
@@ -166,7 +165,6 @@ TEST(Help, EachHelpProgramIsStartedFromTheBytesOfAProgramFolderOfNoValidUtf8)
         }
 
         EXPECT_EQ(program.shell->programs, std::vector { folder / row.program });
-        std::filesystem::current_path(startDirectory);
         std::filesystem::remove_all(folder); // Qt's own removal cannot name it
     }
 }

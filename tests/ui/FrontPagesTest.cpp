@@ -179,6 +179,24 @@ TEST_F(FrontPagesTest, AStoreThatCannotBeWrittenIsReportedForEveryPaper)
                        "\n\rMorgenpost: Ablage nicht beschreibbar"));
 }
 
+TEST_F(FrontPagesTest, AStoreThatCannotBeSearchedIsReportedForEveryPaper)
+{
+    open();
+    std::filesystem::create_directories(store());
+    choose({ "Land", "Nord" });
+    {
+        const WithoutFileOverrides likeAUser;
+        std::filesystem::permissions(store(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        run();
+        ASSERT_TRUE(waitForSummary());
+        std::filesystem::permissions(store(), std::filesystem::perms::owner_all);
+    }
+    EXPECT_TRUE(pages().addresses.isEmpty());
+    EXPECT_EQ(program.dialogs->messages.last(),
+        QStringLiteral("Titelseiten gespeichert: 0 von 2\n\rAbendblatt: Ablage nicht beschreibbar"
+                       "\n\rMorgenpost: Ablage nicht beschreibbar"));
+}
+
 TEST_F(FrontPagesTest, APageThatCannotWriteItsCopyIsNamedSoInTheSummary)
 {
     open();

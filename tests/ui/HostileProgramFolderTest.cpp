@@ -169,12 +169,7 @@ bool storeFolderMade(const std::filesystem::path &userFolder)
     return std::filesystem::is_directory(userFolder / "offline" / "Land-Nord-Tagesblatt");
 }
 
-class WritingCommands : public testing::TestWithParam<FolderCase> {
-protected:
-    void SetUp() override { startDirectory_ = std::filesystem::current_path(); }
-    void TearDown() override { std::filesystem::current_path(startDirectory_); }
-    std::filesystem::path startDirectory_;
-};
+class WritingCommands : public testing::TestWithParam<FolderCase> { };
 
 TEST_P(WritingCommands, WritableTheCommandWritesBesideTheProgram)
 {

@@ -5,7 +5,9 @@
 #include "tools/OfflineReading.h"
 
 #include "app/TForm1.h"
+#include "browsing/Navigation.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/ReadOnlyFolder.h"
 #include "roles/Session.h"
 
 #include <QAction>
@@ -34,6 +36,7 @@ TEST(OfflineReading, EachWayThroughTheCommand)
         { "no store", false, "Offlineseitenlesen1", {}, 0, false,
             { QStringLiteral("Noch keine Zeitungsseiten offline vorhanden...") } },
     };
+    const std::filesystem::path workingDirectory = std::filesystem::current_path();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         FakeProgram program;
@@ -65,23 +68,45 @@ TEST(OfflineReading, EachWayThroughTheCommand)
             EXPECT_EQ(shown.Filters[1].label, QStringLiteral("PDF-Ausgaben"));
             EXPECT_EQ(shown.Filters[1].patterns, QStringList { QStringLiteral("*.pdf") });
             EXPECT_EQ(shown.InitialDir, QString::fromStdString(program.file("offline").string()));
-            EXPECT_EQ(std::filesystem::current_path(), program.file("offline"));
         }
         const QStringList navigations = program.browser->calls.filter(QStringLiteral("Navigate /tmp/x"));
         EXPECT_EQ(navigations.size(), c.navigates ? 1 : 0);
         if (c.navigates) {
             EXPECT_EQ(navigations.first(), QStringLiteral("Navigate /tmp/x/Titel20080314.htm"));
         }
-        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        // The dialog is handed the store; the working directory stays.
+        EXPECT_EQ(std::filesystem::current_path(), workingDirectory);
     }
+}
+
+// A store that may be read but not searched could not be opened in the dialog: the command ends through the
+// handler of errors before the dialog, and opens nothing.
+TEST(OfflineReading, AStoreThatCannotBeEnteredEndsTheCommandBeforeTheDialog)
+{
+    FakeProgram program;
+    program.makeOfflineStore();
+    TForm1 form(program.platform());
+    program.dialogs->openChoices = { QStringLiteral("/tmp/x/Titel20080314.htm") };
+    // A pending move that only the handler of errors clears.
+    form.navigation().history.PendingMove = PageHistory::Move::Back;
+    {
+        const WithoutFileOverrides likeAUser;
+        std::filesystem::permissions(
+            program.file("offline"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        form.SpeedButton8->click();
+        std::filesystem::permissions(program.file("offline"), std::filesystem::perms::owner_all);
+    }
+
+    EXPECT_EQ(form.navigation().history.PendingMove, PageHistory::Move::None);
+    EXPECT_TRUE(program.dialogs->openDialogs.isEmpty());
+    EXPECT_TRUE(program.browser->calls.filter(QStringLiteral("Navigate")).isEmpty());
+    EXPECT_TRUE(program.browser->Offline());
 }
 
 // Under a program folder whose name is no valid UTF-8 the dialog could not be handed the store: the command
 // stops before it with a message naming the cause, and opens nothing.
 TEST(OfflineReading, AStoreWhoseNameIsNoUtf8StopsBeforeTheDialogWithAMessage)
 {
-    // The command enters the store; the tests after this one need the working directory back.
-    const std::filesystem::path workingDirectory = std::filesystem::current_path();
     FakeProgram program;
     const std::filesystem::path folder = program.directory() / std::string("Zeitungen-\xE4\xFF");
     std::filesystem::create_directories(folder / "offline");
@@ -97,7 +122,6 @@ TEST(OfflineReading, AStoreWhoseNameIsNoUtf8StopsBeforeTheDialogWithAMessage)
     EXPECT_TRUE(program.dialogs->messages.first().contains(QStringLiteral("kein gültiges UTF-8")));
     EXPECT_TRUE(program.dialogs->openDialogs.isEmpty());
     EXPECT_TRUE(program.browser->calls.filter(QStringLiteral("Navigate")).isEmpty());
-    std::filesystem::current_path(workingDirectory);
     std::filesystem::remove_all(folder); // Qt's own removal cannot name it
 }
 

@@ -9,6 +9,7 @@
 #include "fakes/CommandStateChecks.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeProgramWindow.h"
+#include "fakes/ReadOnlyFolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,9 +30,6 @@ const QString TreePath = QStringLiteral("Land / Region / Tageszeitung Nord");
 
 class PageDownloadTest : public testing::Test, public FakeProgramWindow {
 protected:
-    void SetUp() override { startDirectory_ = std::filesystem::current_path(); }
-    void TearDown() override { std::filesystem::current_path(startDirectory_); }
-
     // Opens the main window, shows a page and puts the keyboard focus into the tree.
     void open()
     {
@@ -52,7 +50,8 @@ protected:
 
     bool offlineEnabled() const { return CommandStateChecks::enabled(*form).contains(QStringLiteral("offline")); }
 
-    std::filesystem::path startDirectory_;
+    // The download hands the page folder to the dialog; the working directory never moves.
+    const QString startDirectory_ = QDir::currentPath();
 };
 
 TEST_F(PageDownloadTest, StepsRunInOrderAndTheWindowGetsTheFocusBack)
@@ -73,11 +72,12 @@ TEST_F(PageDownloadTest, StepsRunInOrderAndTheWindowGetsTheFocusBack)
     const QString pageFolder = programPath("offline/Land-Region-TageszeitungNord");
     EXPECT_EQ(program.keystrokes->calls,
         QStringList { QStringLiteral("SendKeys {HOME}%1/{END}20080314{ENTER} false").arg(pageFolder) });
-    EXPECT_EQ(program.keystrokes->workingDirectories, QStringList { pageFolder });
     EXPECT_EQ(keysBeforeSaveAs, program.keystrokes->calls);
     EXPECT_EQ(program.browser->calls, QStringList { QStringLiteral("ExecWB 4 1") });
-    EXPECT_EQ(directoryDuringSaveAs, pageFolder);
-    EXPECT_EQ(QDir::currentPath(), programPath());
+    EXPECT_EQ(program.browser->saveAsFolders,
+        std::vector<std::filesystem::path> { program.directory() / "offline" / "Land-Region-TageszeitungNord" / "" });
+    EXPECT_EQ(directoryDuringSaveAs, startDirectory_);
+    EXPECT_EQ(QDir::currentPath(), startDirectory_);
     EXPECT_EQ(form->focusWidget(), form->WebBrowser1View);
     EXPECT_TRUE(QFileInfo::exists(pageFolder + QStringLiteral("/Seite.htm")));
 }
@@ -93,7 +93,9 @@ TEST_F(PageDownloadTest, MarkerFileLeavesTheDialogToTheUser)
     EXPECT_EQ(program.keystrokes->calls,
         QStringList {
             QStringLiteral("SendKeys {HOME}%1/{END} false").arg(programPath("offline/Land-Region-TageszeitungNord")) });
-    EXPECT_EQ(QDir::currentPath(), programPath());
+    EXPECT_EQ(program.browser->saveAsFolders,
+        std::vector<std::filesystem::path> { program.directory() / "offline" / "Land-Region-TageszeitungNord" / "" });
+    EXPECT_EQ(QDir::currentPath(), startDirectory_);
     EXPECT_EQ(form->focusWidget(), form->WebBrowser1View);
 }
 
@@ -135,6 +137,8 @@ struct FailureCase {
     const char *pathText;
     // A file named "offline" stands where the store belongs.
     bool fileInPlaceOfStore;
+    // A folder below the program folder that may be read but not searched, or none.
+    const char *unsearchable = nullptr;
 };
 
 class DownloadFolderFailure : public PageDownloadTest, public testing::WithParamInterface<FailureCase> { };
@@ -150,7 +154,16 @@ TEST_P(DownloadFolderFailure, StopsBeforeAnyKeyIsSent)
     const QString before = CommandStateChecks::enabled(*form);
     markPendingMove();
 
-    form->SpeedButton6->click();
+    if (c.unsearchable) {
+        const std::filesystem::path folder = program.directory() / c.unsearchable;
+        std::filesystem::create_directories(folder);
+        const WithoutFileOverrides likeAUser;
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        form->SpeedButton6->click();
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    } else {
+        form->SpeedButton6->click();
+    }
 
     EXPECT_TRUE(exceptionHandled());
     EXPECT_TRUE(program.keystrokes->calls.isEmpty());
@@ -161,10 +174,12 @@ TEST_P(DownloadFolderFailure, StopsBeforeAnyKeyIsSent)
 
 INSTANTIATE_TEST_SUITE_P(Folders, DownloadFolderFailure,
     testing::Values(FailureCase { "StoreBlockedByAFile", "Land / Nord", true },
-        FailureCase { "ParentFolderName", "..", false }, FailureCase { "EmptyName", "   ", false }),
+        FailureCase { "ParentFolderName", "..", false }, FailureCase { "EmptyName", "   ", false },
+        FailureCase { "StoreThatCannotBeSearched", "Land / Nord", false, "offline" },
+        FailureCase { "PageFolderThatCannotBeSearched", "Land / Nord", false, "offline/Land-Nord" }),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
-TEST_F(PageDownloadTest, FailedSaveStopsInThePageFolder)
+TEST_F(PageDownloadTest, FailedSaveStopsTheCommand)
 {
     open();
     program.browser->saveAsOutcome = FakeWebBrowser::SaveAsOutcome::Fail;
@@ -174,7 +189,7 @@ TEST_F(PageDownloadTest, FailedSaveStopsInThePageFolder)
 
     EXPECT_TRUE(exceptionHandled());
     EXPECT_EQ(program.keystrokes->calls.size(), 1);
-    EXPECT_EQ(QDir::currentPath(), programPath("offline/Land-Region-TageszeitungNord"));
+    EXPECT_EQ(QDir::currentPath(), startDirectory_);
     EXPECT_FALSE(offlineEnabled());
     EXPECT_EQ(form->focusWidget(), form->TreeView1);
 }
@@ -219,7 +234,6 @@ TEST_F(PageDownloadTest, AStoreWhoseNameIsNoUtf8StopsBeforeTheDialogWithAMessage
     EXPECT_EQ(entriesNow(), before);
     EXPECT_FALSE(offlineEnabled());
     form.reset();
-    std::filesystem::current_path(startDirectory_);
     std::filesystem::remove_all(folder); // Qt's own removal cannot name it
 }
 

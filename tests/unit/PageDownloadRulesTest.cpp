@@ -4,7 +4,9 @@
 
 #include "tools/PageDownloadRules.h"
 
+#include "fakes/ReadOnlyFolder.h"
 #include "platform/InOutError.h"
+#include "platform/ProgramFiles.h"
 
 #include <QTemporaryDir>
 
@@ -42,21 +44,21 @@ INSTANTIATE_TEST_SUITE_P(Rules, FolderNames,
 class StoreFolders : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    void TearDown() override { std::filesystem::current_path(startDirectory_); }
 
     std::filesystem::path program() const { return dir_.path().toStdString(); }
     std::filesystem::path store() const { return program() / "offline"; }
 
     QTemporaryDir dir_;
-    std::filesystem::path startDirectory_ = std::filesystem::current_path();
+    // Nothing here may change the working directory.
+    const std::filesystem::path startDirectory_ = std::filesystem::current_path();
 };
 
-TEST_F(StoreFolders, MissingStoreAndFolderAreMadeAndEntered)
+TEST_F(StoreFolders, MissingStoreAndFolderAreMadeAndTheWorkingDirectoryStays)
 {
     const std::filesystem::path pageFolder = preparePageFolder(store(), QStringLiteral("Land-Nord"));
     EXPECT_EQ(pageFolder.string(), (store() / "Land-Nord").string() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(store() / "Land-Nord"));
-    EXPECT_EQ(std::filesystem::current_path(), store() / "Land-Nord");
+    EXPECT_EQ(std::filesystem::current_path(), startDirectory_);
 }
 
 TEST_F(StoreFolders, ExistingFolderIsReusedWithItsFiles)
@@ -107,13 +109,56 @@ TEST_F(StoreFolders, FolderThatCannotBeMadeNamesTheFolder)
     } catch (const StoreFolderError &error) {
         EXPECT_EQ(std::string(error.what()), "Fehler beim Erstellen von " + (store() / "Blatt").string() + " !");
     }
-    // The store was entered on the way.
-    EXPECT_EQ(std::filesystem::current_path(), store());
+    EXPECT_EQ(std::filesystem::current_path(), startDirectory_);
 }
 
 TEST_F(StoreFolders, FolderThatCannotBeEnteredIsAnInOutError)
 {
-    EXPECT_THROW(enterDirectory(program() / "nowhere"), InOutError);
+    std::ofstream(program() / "Datei") << "a file";
+    for (const std::filesystem::path &folder : { program() / "nowhere", program() / "Datei" })
+        EXPECT_THROW(checkEnterable(folder), InOutError) << folder;
+    EXPECT_NO_THROW(checkEnterable(program()));
+    EXPECT_NO_THROW(checkEnterable(program() / ""));
+}
+
+// A folder that may be read but not searched is there, yet cannot be entered: the store is checked before the
+// name and the page folder, and the page folder before any key could be typed into it.
+TEST_F(StoreFolders, FolderThatCannotBeSearchedIsAnInOutErrorNamingIt)
+{
+    const struct {
+        const char *name;
+        const char *locked; // below the program folder
+        const char *folderName;
+    } rows[] = {
+        { "store", "offline", "Land-Nord" },
+        { "store before a refused name", "offline", ".." },
+        { "page folder", "offline/Land-Nord", "Land-Nord" },
+    };
+    using std::filesystem::perms;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::filesystem::path locked = program() / row.locked;
+        std::filesystem::create_directories(locked);
+        std::ofstream(locked / "Alt.htm") << "alt";
+        std::string message;
+        {
+            const WithoutFileOverrides likeAUser;
+            std::filesystem::permissions(locked, perms::owner_read | perms::owner_write);
+            ASSERT_FALSE(std::ifstream(locked / "Alt.htm").is_open()) << "the folder can still be searched";
+            try {
+                preparePageFolder(store(), QString::fromUtf8(row.folderName));
+                ADD_FAILURE() << "no error";
+            } catch (const InOutError &error) {
+                message = error.what();
+            } catch (const std::exception &error) {
+                message = std::string("another error: ") + error.what();
+            }
+            std::filesystem::permissions(locked, perms::owner_all);
+        }
+        EXPECT_EQ(message, "cannot enter " + locked.string() + ": Permission denied");
+        EXPECT_EQ(std::filesystem::current_path(), startDirectory_);
+        std::filesystem::remove_all(store());
+    }
 }
 
 struct KeysCase {

@@ -16,6 +16,7 @@
 #include "SaveAsDialog.h"
 #include "WebEngineDocument.h"
 #include "WebEngineSetup.h"
+#include "platform/PathText.h"
 #include "platform/SaveAsName.h"
 #include "platform/SiteName.h"
 #include "platform/WrittenCopy.h"
@@ -393,9 +394,10 @@ void WebEngineBrowser::saveAs()
         throw BrowserError("no document");
     QWidget *window = view_->window();
     const bool pdf = showsPdf();
-    const QString file = pdf ? SaveAsDialog::ask(window, QDir::currentPath(),
-                             proposedPdfName(page_->title(), page_->url()), SaveAsDialog::Kind::Pdf)
-                             : SaveAsDialog::ask(window, QDir::currentPath(), proposedSaveName(page_->title()));
+    const QString folder = saveAsFolder_.empty() ? QDir::homePath() : displayText(saveAsFolder_);
+    const QString file = pdf
+        ? SaveAsDialog::ask(window, folder, proposedPdfName(page_->title(), page_->url()), SaveAsDialog::Kind::Pdf)
+        : SaveAsDialog::ask(window, folder, proposedSaveName(page_->title()));
     // Without a window manager nothing activates the main window again.
     window->activateWindow();
     if (file.isEmpty())

@@ -81,6 +81,7 @@ public:
     // user's input meanwhile; a save that fails, leaves no file or does not finish within a minute throws
     // BrowserError. A PDF on screen is saved as the file itself, its name ending in ".pdf".
     void ExecWB(int command, int option) override;
+    void setSaveAsFolder(const std::filesystem::path &folder) override { saveAsFolder_ = folder; }
 signals:
     void printFinished(bool success);
 
@@ -140,4 +141,5 @@ private:
     // A command fetches the shown file; its download is not the reader's.
     bool fetchingFile_ = false;
     LoadResult loadResult_;
+    std::filesystem::path saveAsFolder_;
 };

@@ -122,15 +122,11 @@ void FrontPagesSave::startPaper(std::size_t index)
 {
     const FrontPage &paper = batch_->page(index);
     auto run = std::make_unique<Running>();
-    std::error_code ignored;
-    const std::filesystem::path workingDirectory = std::filesystem::current_path(ignored);
     try {
-        // The same folder the download makes for this paper; the working directory stays where it was.
+        // The same folder the download makes for this paper.
         run->pageFolder = preparePageFolder(roles_.session.offlineStore(), pageFolderName(paper.pathText));
-        std::filesystem::current_path(workingDirectory, ignored);
         run->work = std::make_unique<CopyWorkFolder>(roles_.session.offlineStore());
     } catch (const std::exception &) {
-        std::filesystem::current_path(workingDirectory, ignored);
         batch_->finish(index, HiddenPage::Outcome::NotWritable);
         return;
     }
