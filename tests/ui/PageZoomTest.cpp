@@ -141,6 +141,25 @@ TEST(PageZoom, EachSiteKeepsItsZoomAcrossPagesAndRestarts)
     EXPECT_DOUBLE_EQ(d.zoom(), 0.9) << "the other site keeps its zoom";
 }
 
+// The zoom is kept under the host alone: the same site on another port shares it, and local files, which have no
+// host, share one of their own.
+TEST(PageZoom, TheSiteIsTheHostWhateverThePortAndLocalFilesAreOneSite)
+{
+    ZoomDriver d;
+    d.show("http://a.example:8080/1");
+    d.press(Qt::Key_Plus);
+    EXPECT_EQ(d.remembered("a.example"), QStringLiteral("1.1"));
+    d.show("http://a.example/2");
+    EXPECT_DOUBLE_EQ(d.zoom(), 1.1);
+
+    d.show("file:///home/leser/lesarium/offline/Land-Nord/a.htm");
+    EXPECT_DOUBLE_EQ(d.zoom(), 1);
+    d.press(Qt::Key_Minus);
+    EXPECT_EQ(d.remembered("local files"), QStringLiteral("0.9"));
+    d.show("file:///home/leser/lesarium/offline/Land-Sued/b.htm");
+    EXPECT_DOUBLE_EQ(d.zoom(), 0.9);
+}
+
 TEST(PageZoom, TheMenuItemsDoWhatTheKeysDo)
 {
     ZoomDriver d;
