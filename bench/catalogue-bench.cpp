@@ -111,7 +111,6 @@ public:
     QString address() const override { return {}; }
     void setAddress(const QString &) override { }
     void setCommandEnabled(MainCommand, bool) override { }
-    bool commandEnabled(MainCommand) const override { return false; }
     void setCommandLook(MainCommand, bool, const QString &) override { }
     void inform(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };

@@ -56,7 +56,6 @@ public:
     const UserFiles &userFiles() const override { return files_; }
     void goOffline() override { }
     void setCommandEnabled(MainCommand, bool) override { }
-    bool commandEnabled(MainCommand) const override { return false; }
     void setCommandLook(MainCommand, bool, const QString &) override { }
     void inform(QWidget *, const QString &text) override { summary = text; }
     FrontPagesSave::Roles roles() { return { *this, *this, *this }; }

@@ -32,11 +32,6 @@ void MainCommandControls::setCommandEnabled(MainCommand command, bool enabled)
     this->command(command).setEnabled(enabled);
 }
 
-bool MainCommandControls::commandEnabled(MainCommand command) const
-{
-    return this->command(command).isEnabled();
-}
-
 void MainCommandControls::setCommandLook(MainCommand command, bool raised, const QString &hint)
 {
     for (QToolButton *button : this->command(command).buttons) {

@@ -23,7 +23,6 @@ public:
     MainCommandControls();
 
     void setCommandEnabled(MainCommand command, bool enabled) override;
-    bool commandEnabled(MainCommand command) const override;
     void setCommandLook(MainCommand command, bool raised, const QString &hint) override;
 
     std::vector<CommandControls> &rows() { return rows_; }

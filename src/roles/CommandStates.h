@@ -12,8 +12,6 @@ public:
     virtual ~CommandStates() = default;
     // Every control of the command (its tool button and menu items) at once.
     virtual void setCommandEnabled(MainCommand command, bool enabled) = 0;
-    // The tool button's state, or the first menu item's where the command has no button.
-    virtual bool commandEnabled(MainCommand command) const = 0;
     // The command's tool buttons raised (their window is open) or flat, with the tool tip that says so.
     virtual void setCommandLook(MainCommand command, bool raised, const QString &hint) = 0;
 };

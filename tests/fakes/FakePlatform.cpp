@@ -5,9 +5,10 @@
 
 #include <fstream>
 
-void FakeDialogs::showMessage(QWidget *, const QString &text)
+void FakeDialogs::showMessage(QWidget *parent, const QString &text)
 {
     messages << text;
+    messageOwners << parent;
     if (quitRequest && quitRequest->requested())
         messagesAfterQuit << text;
     if (onMessage)

@@ -55,6 +55,8 @@ public:
     bool pageDialogOpen() const { return static_cast<bool>(openPageReply); }
 
     QStringList messages;
+    // The window each message was shown over, in the same order.
+    QList<QWidget *> messageOwners;
     // Called with each message as it is shown, when set.
     std::function<void(const QString &)> onMessage;
     QStringList questions;

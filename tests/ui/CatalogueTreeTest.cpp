@@ -78,7 +78,6 @@ public:
         if (command == MainCommand::Show && enabled)
             ++showEnables;
     }
-    bool commandEnabled(MainCommand) const override { return false; }
     void setCommandLook(MainCommand, bool, const QString &) override { }
     void inform(QWidget *, const QString &text) override { messages.push_back(text.toStdString()); }
     CatalogueTree::Roles roles() { return { *this, *this, *this }; }

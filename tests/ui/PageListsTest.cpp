@@ -69,6 +69,7 @@ public:
         QApplication::setActiveWindow(&form());
         browser = program.browser;
         program.dialogs->messages.clear(); // start-up's own messages
+        program.dialogs->messageOwners.clear();
     }
 
     TForm1 &form() const { return windows->Form1(); }
@@ -150,6 +151,8 @@ TEST_P(PageListCommand, OpensWithTheMessageEveryTimeAndClosesWithoutReading)
     EXPECT_EQ(d.state(), d.open());
     EXPECT_EQ(d.entries(), GetParam().entries);
     EXPECT_EQ(d.messages(), QStringList { OpenedMessage });
+    // Over the list window, which stays on top of the main window.
+    EXPECT_EQ(d.program.dialogs->messageOwners, QList<QWidget *> { &d.window() });
 
     d.clickMenuItem();
     EXPECT_EQ(d.state(), d.closed());
@@ -170,6 +173,7 @@ TEST_P(PageListCommand, PageWithoutUsableLinksGivesTheMessageAndStaysClosed)
     d.click();
     d.browser->answerLinkReads();
     EXPECT_EQ(d.messages(), QStringList { GetParam().emptyMessage });
+    EXPECT_EQ(d.program.dialogs->messageOwners, QList<QWidget *> { &d.form() });
     EXPECT_EQ(d.state(), d.closed());
     EXPECT_EQ(d.entries(), QStringList());
 }
