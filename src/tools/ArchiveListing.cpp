@@ -2,6 +2,7 @@
 #include "ArchiveListing.h"
 
 #include "platform/PathText.h"
+#include "tools/ArchiveSkips.h"
 #include "tools/PageDownloadRules.h"
 
 #include <QHash>
@@ -68,14 +69,14 @@ std::vector<ArchiveCopy> copiesIn(const fs::path &paperFolder, QStringList *skip
     fs::directory_iterator entries(paperFolder, error);
     if (error) {
         if (skipped)
-            *skipped << QStringLiteral("Nicht lesbar: %1").arg(displayText(paperFolder));
+            *skipped << unreadableLine(paperFolder);
         return copies;
     }
     for (const fs::directory_entry &entry : entries) {
         const QString name = displayText(entry.path().filename());
         if (entry.is_symlink(error)) {
             if (skipped)
-                *skipped << QStringLiteral("Verknüpfung übergangen: %1").arg(displayText(entry.path()));
+                *skipped << linkSkippedLine(entry.path());
             continue;
         }
         if (entry.is_directory(error)) {
@@ -97,7 +98,7 @@ std::vector<ArchiveCopy> copiesIn(const fs::path &paperFolder, QStringList *skip
     }
     if (skipped) {
         for (const fs::path &orphan : filesFolders)
-            *skipped << QStringLiteral("Ordner ohne Seite: %1").arg(displayText(orphan));
+            *skipped << filesWithoutPageLine(orphan);
     }
     std::sort(copies.begin(), copies.end(), newerFirst);
     return copies;
@@ -113,7 +114,7 @@ ArchiveListing listArchive(const fs::path &store, const std::vector<FrontPage> &
     std::error_code error;
     fs::directory_iterator folders(store, error);
     if (error) {
-        listing.skipped << QStringLiteral("Nicht lesbar: %1").arg(displayText(store));
+        listing.skipped << unreadableLine(store);
         return listing;
     }
     for (const fs::directory_entry &entry : folders) {
