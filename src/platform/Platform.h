@@ -8,6 +8,7 @@
 #include "Keystrokes.h"
 #include "QuitRequest.h"
 #include "Shell.h"
+#include "Trash.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "UserSettings.h"
@@ -31,6 +32,8 @@ struct Platform {
     std::shared_ptr<UserFolders> userFolders;
     // The user's settings, kept across runs.
     std::shared_ptr<UserSettings> settings;
+    // Where deleted copies go, to be put back by the user.
+    std::shared_ptr<Trash> trash;
 
     // Where the user's own files live for this program folder.
     UserFiles userFiles() const { return UserFiles::choose(programDirectory, *userFolders); }

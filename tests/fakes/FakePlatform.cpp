@@ -190,5 +190,6 @@ Platform FakeProgram::platform()
     platform.programDirectory = directory();
     platform.userFolders = userFolders;
     platform.settings = settings;
+    platform.trash = trash;
     return platform;
 }

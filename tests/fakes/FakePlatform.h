@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The platform for window tests: a fake browser, recording dialogs, shell and dial-up, an instant clock,
+// The platform for window tests: a fake browser, recording dialogs, shell, dial-up and trash, an instant clock,
 // and a program folder of its own in a temporary directory.
 
+#include "FakeTrash.h"
 #include "FakeUserSettings.h"
 #include "FakeWebBrowser.h"
 #include "QtPrinting.h"
@@ -152,6 +153,7 @@ public:
     std::shared_ptr<FakeKeystrokes> keystrokes = std::make_shared<FakeKeystrokes>();
     std::shared_ptr<FakeUserFolders> userFolders = std::make_shared<FakeUserFolders>();
     std::shared_ptr<FakeUserSettings> settings = std::make_shared<FakeUserSettings>();
+    std::shared_ptr<FakeTrash> trash = std::make_shared<FakeTrash>();
     // The user's folder when the program folder cannot be written: "lesarium" in the test's data folder.
     std::filesystem::path dataFolder() const { return userFolders->dataHome() / "lesarium"; }
     // The browser the last platform() made, once a window asked for it.

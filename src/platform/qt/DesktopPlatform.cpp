@@ -2,6 +2,7 @@
 #include "DesktopPlatform.h"
 
 #include "DesktopShell.h"
+#include "DesktopTrash.h"
 #include "KeyQueue.h"
 #include "NetworkManagerDialUp.h"
 #include "QtDialogs.h"
@@ -45,5 +46,6 @@ Platform makeDesktopPlatform()
     platform.programDirectory = executableDirectory();
     platform.userFolders = std::make_shared<SystemUserFolders>();
     platform.settings = std::make_shared<SettingsFile>(SettingsFile::in(platform.userFolders->configHome()));
+    platform.trash = std::make_shared<DesktopTrash>();
     return platform;
 }
