@@ -34,16 +34,11 @@ pin=()
 [[ -n $cpus ]] && pin=(taskset -c "$cpus")
 log=$(mktemp -d /tmp/flake-sweep.XXXXXX)
 
-number=$((300 + RANDOM % 100))
-while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids=($!)
+source scripts/private-display.sh
+start_private_display 300
+pids=("$xvfb_pid")
 trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-export DISPLAY=:$number
-for _ in $(seq 50); do
-    [[ -S /tmp/.X11-unix/X$number ]] && break
-    sleep 0.1
-done
+export DISPLAY=:$display_number
 
 if $load; then
     (while true; do

@@ -17,6 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
+source scripts/private-display.sh
 
 cpus=""
 keep=false
@@ -88,14 +89,9 @@ update_clone() {
 
 # The X display of this machine that the program of run.sh shows on.
 start_display() {
-    number=$((200 + RANDOM % 100))
-    while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-        [[ -S /tmp/.X11-unix/X$number ]] && break
-        sleep 0.1
-    done
+    start_private_display 200
+    number=$display_number
+    xvfb=$xvfb_pid
 }
 
 # Runs a command inside the root: own mounts, a private /tmp holding only the X socket of this machine's display,

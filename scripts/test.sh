@@ -17,17 +17,11 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLESARIUM_WERROR=ON 
     "${launcher[@]}" >/dev/null
 cmake --build build-asan --target unit_tests ui_tests
 
-number=$((90 + RANDOM % 100))
-while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-display=:$number
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+source scripts/private-display.sh
+start_private_display 90
+trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+display=:$display_number
 export DISPLAY=$display
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X${display#:} ]] && break
-    sleep 0.1
-done
 
 # The unit and window tests run side by side; the tests that start the real browser or the program one at a time.
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --tests-regex '^(unit|ui)\.'
