@@ -184,7 +184,8 @@ void TForm1::makeSubsystems()
         OfflineSearch::Roles { *session_, commands_, *status_, *messages_, *focus_, *paper_, guard_ }, this, *browser_,
         *FindDialog1, ListBox5);
     frontPages_ = std::make_unique<FrontPagesSave>(TreeView1, ListBox1, ListBox2, *browser_, *platform_.dialUp,
-        *platform_.clock, this, FrontPagesSave::Roles { *session_, commands_, *messages_ });
+        *platform_.clock, *platform_.trash, *platform_.settings, this,
+        FrontPagesSave::Roles { *session_, commands_, *messages_ });
 }
 
 SelectionEditor::Roles TForm1::selectionEditorRoles()

@@ -116,6 +116,35 @@ TEST_F(FrontPagesTest, AGroupSavesEachPaperWhereTheDownloadWouldAndSaysHowEachWe
     EXPECT_TRUE(CommandStateChecks::enabled(*form).contains(QStringLiteral("offline")));
 }
 
+// The rule "nur die letzten N Tage behalten" trims the papers just saved, never one whose save failed, and the
+// summary says how many copies went to the trash.
+TEST_F(FrontPagesTest, TheRuleOfTheLastDaysTrimsThePapersJustSavedAndIsReported)
+{
+    open();
+    choose({ "Land", "Nord" });
+    pages().outcomes = { { "http://a.test/", Outcome::Saved }, { "http://b.test/", Outcome::NotFound } };
+    program.settings->setValue(QStringLiteral("Archiv/LetzteTage"), QStringLiteral("7"));
+    const std::filesystem::path saved = store() / "Land-Nord-Abendblatt";
+    const std::filesystem::path failed = store() / "Land-Nord-Morgenpost";
+    for (const std::filesystem::path &folder : { saved, failed }) {
+        std::filesystem::create_directories(folder / "Blatt20080301_files");
+        std::ofstream(folder / "Blatt20080301.htm") << "alt";
+        std::ofstream(folder / "Blatt20080308.htm") << "behalten";
+    }
+
+    run();
+
+    ASSERT_TRUE(waitForSummary());
+    EXPECT_EQ(program.dialogs->messages.last(),
+        QStringLiteral("Titelseiten gespeichert: 1 von 2\n\rAbendblatt: gespeichert\n\rMorgenpost: nicht gefunden"
+                       "\n\rNur die letzten 7 Tage behalten: 1 ältere Kopie in den Papierkorb verschoben"));
+    EXPECT_EQ(program.trash->asked,
+        (std::vector<std::filesystem::path> { saved / "Blatt20080301.htm", saved / "Blatt20080301_files" }));
+    EXPECT_TRUE(std::filesystem::is_regular_file(saved / "Blatt20080308.htm"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(saved / "Abendblatt Online20080314.htm"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(failed / "Blatt20080301.htm"));
+}
+
 TEST_F(FrontPagesTest, APersonalSelectionTakesAllItsPapersWhateverTheTreeShows)
 {
     open({ Catalogue[6], Catalogue[2] });

@@ -11,6 +11,7 @@
 #include "roles/CommandStates.h"
 #include "roles/Messages.h"
 #include "roles/Session.h"
+#include "tools/ArchiveKeepRule.h"
 #include "tools/CopyPlacement.h"
 #include "tools/PageDownloadRules.h"
 
@@ -34,13 +35,16 @@ struct FrontPagesSave::Running {
 };
 
 FrontPagesSave::FrontPagesSave(QTreeWidget *TreeView1, const LineList &ListBox1, const LineList &ListBox2,
-    WebBrowser &browser, DialUp &dialUp, Clock &clock, QWidget *window, Roles roles)
+    WebBrowser &browser, DialUp &dialUp, Clock &clock, Trash &trash, const UserSettings &settings, QWidget *window,
+    Roles roles)
     : TreeView1_(TreeView1)
     , ListBox1_(ListBox1)
     , ListBox2_(ListBox2)
     , browser_(browser)
     , dialUp_(dialUp)
     , clock_(clock)
+    , trash_(trash)
+    , settings_(settings)
     , window_(window)
     , roles_(roles)
 {
@@ -72,6 +76,7 @@ void FrontPagesSave::saveFrontPages()
     roles_.session.setConnectionOpened(true);
 
     cancelled_ = false;
+    savedFolders_.clear();
     batch_ = std::make_unique<FrontPageBatch>(
         std::move(papers), pagesAtOnce_, limits_.answerMs / 1000, limits_.completeMs / 1000);
     progress_ = new FrontPagesProgress(window_);
@@ -160,6 +165,8 @@ void FrontPagesSave::paperDone(std::size_t index, const HiddenPage::Result &resu
             outcome = HiddenPage::Outcome::NotWritable;
         }
     }
+    if (outcome == HiddenPage::Outcome::Saved)
+        savedFolders_.push_back(found->second->pageFolder);
     found->second->page.reset();
     running_.erase(found);
     batch_->finish(index, outcome);
@@ -182,7 +189,8 @@ void FrontPagesSave::showProgress()
 
 void FrontPagesSave::end()
 {
-    const QString summary = batch_->summary();
+    QStringList summary { batch_->summary() };
+    summary << applyKeepRule(settings_, trash_, savedFolders_, clock_.today());
     batch_.reset();
     if (progress_) {
         progress_->hide();
@@ -190,5 +198,6 @@ void FrontPagesSave::end()
     }
     enableOfflineCommands(roles_.commands);
     // Not from inside the work of the last page.
-    QTimer::singleShot(0, this, [this, summary] { roles_.messages.inform(window_, summary); });
+    QTimer::singleShot(
+        0, this, [this, text = summary.join(QStringLiteral("\n\r"))] { roles_.messages.inform(window_, text); });
 }

@@ -4,7 +4,8 @@
 // selection, or else of every newspaper below the node chosen in the catalogue tree, into the offline store
 // exactly where and under the name the download of that page would choose, without asking anything. The
 // pages load unseen, a fixed number at a time, each released after its paper; a window shows the progress
-// and can stop it, and a summary names every paper's outcome at the end.
+// and can stop it, and a summary names every paper's outcome at the end. The rule "nur die letzten N Tage
+// behalten", when set, then trims the papers just saved, and the summary says what went to the trash.
 
 #include "FrontPagesProgress.h"
 #include "platform/HiddenPage.h"
@@ -23,6 +24,8 @@ class DialUp;
 class CommandStates;
 class Messages;
 class Session;
+class Trash;
+class UserSettings;
 class LineList;
 class QTreeWidget;
 class WebBrowser;
@@ -41,7 +44,7 @@ public:
     };
 
     FrontPagesSave(QTreeWidget *TreeView1, const LineList &ListBox1, const LineList &ListBox2, WebBrowser &browser,
-        DialUp &dialUp, Clock &clock, QWidget *window, Roles roles);
+        DialUp &dialUp, Clock &clock, Trash &trash, const UserSettings &settings, QWidget *window, Roles roles);
     ~FrontPagesSave() override;
 
     // Starts the saving, or brings its window forward while it runs. Without papers to save it only says
@@ -72,6 +75,8 @@ private:
     WebBrowser &browser_;
     DialUp &dialUp_;
     Clock &clock_;
+    Trash &trash_;
+    const UserSettings &settings_;
     QWidget *window_;
     Roles roles_;
     HiddenPage::Limits limits_;
@@ -80,5 +85,7 @@ private:
     std::unique_ptr<FrontPageBatch> batch_;
     std::map<std::size_t, std::unique_ptr<Running>> running_;
     bool cancelled_ = false;
+    // The page folders of the papers saved in this run, for the rule that keeps only the last days.
+    std::vector<std::filesystem::path> savedFolders_;
     QPointer<FrontPagesProgress> progress_;
 };
