@@ -19,6 +19,10 @@ QString commandExplanation(const QString &controlName)
         { QStringLiteral("Offlineseitenlesen1"),
             QStringLiteral("Öffnet eine gespeicherte Seite oder PDF-Ausgabe aus dem Offline-Speicher, ohne "
                            "Verbindung.") },
+        { QStringLiteral("archive"),
+            QStringLiteral("Öffnet das Fenster „Lesarium - Archiv“: alle Zeitungen mit gespeicherten Kopien, je "
+                           "Zeitung ihre Kopien nach Tagen und ein Monatskalender. Eine Kopie öffnet sich offline, "
+                           "ohne Verbindung.") },
         { QStringLiteral("TitelseitenderAuswahlspeichern1"),
             QStringLiteral("Speichert die Titelseiten aller Zeitungen der persönlichen Auswahl (ohne Auswahl: "
                            "aller Zeitungen unter dem gewählten Land, der Gruppe oder dem Titel) in den "

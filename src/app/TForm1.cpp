@@ -27,6 +27,7 @@
 #include "program/StartUp.h"
 #include "roles/Session.h"
 #include "tools/OfflineReading.h"
+#include "tools/widgets/ArchiveWindow.h"
 #include "tools/widgets/FrontPagesSave.h"
 #include "tools/widgets/OfflineSearch.h"
 #include "tools/widgets/PageCommands.h"
@@ -572,6 +573,15 @@ void TForm1::SpeedButton8Click()
 void TForm1::Offlineseitenlesen1Click()
 {
     offlineReading_->run();
+}
+
+void TForm1::archiveClick()
+{
+    if (!archive_)
+        archive_
+            = std::make_unique<ArchiveWindow>(ArchiveWindow::Roles { *session_, *focus_, *paper_, *messages_, guard_ },
+                ListBox1, ListBox2, *browser_, *platform_.dialogs, this);
+    archive_->open();
 }
 
 void TForm1::SpeedButton17Click()

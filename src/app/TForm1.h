@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+class ArchiveWindow;
 class BrowserRightClickHook;
 class ChosenPaperFields;
 class FindDialog;
@@ -92,6 +93,8 @@ public:
     OfflineReading &offlineReading() { return *offlineReading_; }
     OfflineSearch &offlineSearch() { return *offlineSearch_; }
     FrontPagesSave &frontPagesSave() { return *frontPages_; }
+    // The archive window, once its command opened it.
+    ArchiveWindow *archiveWindow() const { return archive_.get(); }
 
     // A command's tool button and menu items, made from the command table.
     CommandPair command(MainCommand command) const { return commands_.command(command); }
@@ -138,6 +141,7 @@ public:
     void Seitedownloaden1Click() override;
     void SpeedButton8Click() override;
     void Offlineseitenlesen1Click() override;
+    void archiveClick() override;
     void SpeedButton17Click() override;
     void SucheninDownloadseiten1Click() override;
     void SpeedButton10Click() override;
@@ -248,6 +252,8 @@ private:
     std::unique_ptr<FrontPagesSave> frontPages_;
     BrowserRightClickHook *rightClickHook_ = nullptr;
     std::unique_ptr<TSplashScreen> splash_;
+    // Made when first opened; goes first, as it reads the browser and the roles.
+    std::unique_ptr<ArchiveWindow> archive_;
     qint64 splashShownAt_ = 0;
     int treeWidth_ = 218;
     bool shown_ = false;

@@ -14,6 +14,7 @@ public:
     virtual void Neustart1Click() = 0;
     virtual void SpeedButton8Click() = 0;
     virtual void Offlineseitenlesen1Click() = 0;
+    virtual void archiveClick() = 0;
     virtual void TitelseitenderAuswahlspeichern1Click() = 0;
     virtual void SpeedButton10Click() = 0;
     virtual void Ende1Click() = 0;

@@ -11,12 +11,14 @@
 #include "catalogue/widgets/TForm2.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
+#include "tools/widgets/ArchiveWindow.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
 #include "tools/widgets/TForm8.h"
 #include "widgets/ProgramAccessibility.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
@@ -35,6 +37,7 @@ TEST(Accessibility, EveryWindowIsAWindowOrDialogNamedByItsCaption)
     installProgramAccessibility();
     FakeProgram program;
     ProgramWindows windows(program.platform());
+    windows.Form1().findChild<QAction *>(QStringLiteral("archive"))->trigger();
     struct Row {
         const char *name;
         QWidget *window;
@@ -48,6 +51,7 @@ TEST(Accessibility, EveryWindowIsAWindowOrDialogNamedByItsCaption)
         { "e-mail list", &windows.Form5(), QAccessible::Window },
         { "exit question", &windows.Form7(), QAccessible::Dialog },
         { "offline search results", &windows.Form8(), QAccessible::Window },
+        { "archive", windows.Form1().archiveWindow(), QAccessible::Window },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -67,9 +71,11 @@ TEST(Accessibility, EveryLabelSpeaksTheTextItShows)
     FakeProgram program;
     ProgramWindows windows(program.platform());
     windows.Form1().show();
+    windows.Form1().findChild<QAction *>(QStringLiteral("archive"))->trigger();
     int labels = 0;
-    for (QWidget *window : std::initializer_list<QWidget *> { &windows.Form1(), &windows.Form2(), &windows.AboutBox(),
-             &windows.Form6(), &windows.Form5(), &windows.Form7(), &windows.Form8() }) {
+    for (QWidget *window :
+        std::initializer_list<QWidget *> { &windows.Form1(), &windows.Form2(), &windows.AboutBox(), &windows.Form6(),
+            &windows.Form5(), &windows.Form7(), &windows.Form8(), windows.Form1().archiveWindow() }) {
         for (QLabel *label : window->findChildren<QLabel *>()) {
             const QString shown = QString(label->text()).remove(u'&').trimmed();
             if (shown.isEmpty() || label->textFormat() == Qt::RichText)

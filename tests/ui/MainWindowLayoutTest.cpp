@@ -13,6 +13,7 @@
 #include "catalogue/widgets/TForm2.h"
 #include "fakes/CatalogueLines.h"
 #include "fakes/FakePlatform.h"
+#include "tools/widgets/ArchiveWindow.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
 #include "tools/widgets/TForm8.h"
@@ -49,8 +50,8 @@ TEST(MainWindowLayout, MenusHoldTheirItemsInOrder)
     const QList<QAction *> menus = form.MainMenu1->actions();
     EXPECT_EQ(captions(menus), (QStringList { "&Datei", "&Bearbeiten", "&Anzeige", "E&xtras", "&Hilfe" }));
     const QList<QStringList> items = {
-        { "&Anzeige der Seite", "&Neustart", "&Offlineseiten lesen", "&Titelseiten der Auswahl speichern", "-",
-            "&E n d e" },
+        { "&Anzeige der Seite", "&Neustart", "&Offlineseiten lesen", "&Archiv...", "&Titelseiten der Auswahl speichern",
+            "-", "&E n d e" },
         { "Seite &downloaden", "Seite d&rucken", "Seite &kopieren", "&Suchen auf der Seite",
             "S&uchen in Downloadseiten" },
         { "Anzeige der &Seite", "&Zurück (1 Seite)", "&Vor (1 Seite)", "&Abbruch der Anzeige", "Neu &laden", "-",
@@ -245,8 +246,9 @@ TEST(MainWindowLayout, EveryControlTheUserReachesHasASpokenName)
 {
     FakeProgram program;
     const ProgramWindows windows(program.platform());
+    windows.Form1().findChild<QAction *>(QStringLiteral("archive"))->trigger();
     QWidget *const all[] = { &windows.Form1(), &windows.Form2(), &windows.AboutBox(), &windows.Form6(),
-        &windows.Form5(), &windows.Form7(), &windows.Form8() };
+        &windows.Form5(), &windows.Form7(), &windows.Form8(), windows.Form1().archiveWindow() };
     QStringList unnamed;
     for (QWidget *window : all)
         unnamed << unnamedControls(*window);

@@ -30,6 +30,7 @@ const ShortcutCase Cases[] = {
     { "Seitedrucken1", Qt::Key_P, Qt::ControlModifier },
     { "Seitedownloaden1", Qt::Key_S, Qt::ControlModifier },
     { "Offlineseitenlesen1", Qt::Key_O, Qt::ControlModifier },
+    { "archive", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier },
     { "TitelseitenderAuswahlspeichern1", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier },
     { "Ende1", Qt::Key_Q, Qt::ControlModifier },
     { "Hilfe2", Qt::Key_F1, Qt::NoModifier },

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ArchiveReading.h"
+
+#include "catalogue/LineList.h"
+#include "platform/PathText.h"
+#include "platform/WebBrowser.h"
+#include "roles/BrowserFocus.h"
+#include "roles/ChosenPaper.h"
+#include "roles/Session.h"
+#include "tools/FrontPageList.h"
+
+#include <system_error>
+
+const std::vector<std::string> &fullCatalogueLines(const LineList &ListBox1, const LineList &ListBox2)
+{
+    return ListBox2.empty() ? ListBox1.lines() : ListBox2.lines();
+}
+
+ArchiveReading::ArchiveReading(Roles roles, const LineList &ListBox1, const LineList &ListBox2, WebBrowser &browser)
+    : roles_(roles)
+    , ListBox1_(ListBox1)
+    , ListBox2_(ListBox2)
+    , browser_(browser)
+{
+}
+
+std::filesystem::path ArchiveReading::store() const
+{
+    return roles_.session.offlineStore();
+}
+
+const ArchiveListing &ArchiveReading::refresh()
+{
+    const std::filesystem::path folder = store();
+    std::error_code error;
+    storeExists_ = std::filesystem::is_directory(folder, error);
+    listing_ = storeExists_ ? listArchive(folder, frontPagesOf(fullCatalogueLines(ListBox1_, ListBox2_)))
+                            : ArchiveListing {};
+    return listing_;
+}
+
+bool ArchiveReading::open(const ArchivePaper &paper, const ArchiveCopy &copy)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(copy.page, error))
+        return false;
+    roles_.session.goOffline();
+    browser_.Navigate(fileAddress(copy.page));
+    roles_.focus.focusBrowser();
+    roles_.paper.setPathText(paper.pathText);
+    return true;
+}

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The archive window through the real main window with the fake platform: the papers in the catalogue's order
+// with their counts and newest days, the copies by day with their sizes, the month view, opening a copy as
+// offline reading opens a file, the line of what was skipped, and a store that vanishes while the window is open.
+
+#include "tools/widgets/ArchiveWindow.h"
+
+#include "app/TForm1.h"
+#include "catalogue/CatalogueFile.h"
+#include "fakes/CatalogueLines.h"
+#include "fakes/FakeProgramWindow.h"
+#include "fakes/FakeWebBrowser.h"
+#include "platform/PathText.h"
+#include "roles/Session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTreeWidget>
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> Catalogue = {
+    catalogueLine("Land", "Nord", "Abendblatt", "http://a.test/"),
+    catalogueLine("Land", "Nord", "Morgenpost", "http://b.test/"),
+    catalogueLine("Land", "Sued", "Bergbote", "http://c.test/"),
+    catalogueLine("Ufer", "West", "Hafenbote", "http://d.test/"),
+};
+// The personal selection holds only the last paper: the archive still matches the others by the full catalogue.
+const std::vector<std::string> Personal = { Catalogue.back() };
+
+// A file of the given size, written at the given local time.
+void writeCopy(const fs::path &file, std::size_t bytes, const QDateTime &written)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << std::string(bytes, 'x');
+    const auto since = std::chrono::milliseconds(written.toMSecsSinceEpoch());
+    fs::last_write_time(
+        file, std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::milliseconds>(since)));
+}
+
+QDateTime at(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+QStringList rowTexts(const QTreeWidget *list, int row)
+{
+    QStringList texts;
+    const QTreeWidgetItem *item = list->topLevelItem(row);
+    for (int column = 0; item && column < list->columnCount(); ++column)
+        texts << item->text(column);
+    return texts;
+}
+
+QList<QStringList> allRows(const QTreeWidget *list)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        rows << rowTexts(list, row);
+    return rows;
+}
+
+class ArchiveWindowTest : public testing::Test, public FakeProgramWindow {
+protected:
+    void SetUp() override
+    {
+        CatalogueFile::write(program.file("LesarDB.lrx"), Catalogue);
+        CatalogueFile::write(program.file("LesapDB.lrx"), Personal);
+        writeCopy(paper("Land-Nord-Abendblatt") / "Abendblatt20240314.htm", 2048, at(2024, 3, 14, 7, 12));
+        writeCopy(paper("Land-Nord-Abendblatt") / "ausgabe20240314.pdf", 1500, at(2024, 3, 14, 7, 20));
+        writeCopy(paper("Land-Nord-Abendblatt") / "Abendblatt20240312.htm", 1000, at(2024, 3, 12, 6, 0));
+        writeCopy(paper("Land-Nord-Abendblatt") / "Abendblatt20240312_files" / "logo.png", 468, at(2024, 3, 12, 6, 0));
+        writeCopy(paper("Ufer-West-Hafenbote") / "Hafenbote20240301.htm", 10, at(2024, 3, 2, 0, 10));
+        writeCopy(paper("Fremder-Ordner") / "x20240101.htm", 10, at(2024, 1, 1, 9, 30));
+        fs::create_directories(paper("Land-Sued-Bergbote")); // no copy: not listed
+        openWindow();
+        form->session().setConnectionOpened(true);
+        program.dialogs->messages.clear();
+    }
+
+    fs::path store() const { return program.file("offline"); }
+    fs::path paper(const char *folder) const { return store() / folder; }
+
+    // Through the menu item, as the reader gives the command.
+    ArchiveWindow &openArchive()
+    {
+        form->findChild<QAction *>(QStringLiteral("archive"))->trigger();
+        EXPECT_NE(form->archiveWindow(), nullptr);
+        return *form->archiveWindow();
+    }
+
+    void choosePaper(ArchiveWindow &window, int row)
+    {
+        window.PaperList->setCurrentItem(window.PaperList->topLevelItem(row));
+    }
+
+    QStringList webRequests() const
+    {
+        QStringList requests = browser->calls.filter(QStringLiteral("Navigate http"));
+        requests << program.dialUp->calls.filter(QStringLiteral("InternetAutodial "));
+        return requests;
+    }
+};
+
+TEST_F(ArchiveWindowTest, ListsThePapersInTheFullCataloguesOrderAndTheChosenPapersCopiesNewestFirst)
+{
+    ArchiveWindow &window = openArchive();
+
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Lesarium - Archiv"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(allRows(window.PaperList),
+        (QList<QStringList> { { "Land / Nord / Abendblatt", "3", "14.03.2024" },
+            { "Ufer / West / Hafenbote", "1", "01.03.2024" }, { "Fremder-Ordner", "1", "01.01.2024" } }));
+    // The first paper is chosen; the sizes follow once counted, off the window's thread.
+    EXPECT_EQ(allRows(window.CopyList),
+        (QList<QStringList> { { "14.03.2024", "07:20", "…", "PDF" }, { "14.03.2024", "07:12", "…", "" },
+            { "12.03.2024", "06:00", "…", "" } }));
+    EXPECT_EQ(
+        window.StoreLine->text(), QStringLiteral("3 Zeitungen, 5 Kopien – Platz auf der Platte wird ermittelt..."));
+
+    window.finishCounting();
+    EXPECT_EQ(allRows(window.CopyList),
+        (QList<QStringList> { { "14.03.2024", "07:20", "1,5 KB", "PDF" }, { "14.03.2024", "07:12", "2,0 KB", "" },
+            { "12.03.2024", "06:00", "1,4 KB", "" } }));
+    EXPECT_TRUE(window.StoreLine->text().startsWith(QStringLiteral("3 Zeitungen, 5 Kopien – auf der Platte: ")))
+        << window.StoreLine->text().toStdString();
+    EXPECT_FALSE(window.SkippedLine->isVisible());
+
+    // A copy saved after its day shows when it was saved.
+    choosePaper(window, 1);
+    window.finishCounting();
+    EXPECT_EQ(allRows(window.CopyList), (QList<QStringList> { { "01.03.2024", "02.03.2024 00:10", "10 Byte", "" } }));
+}
+
+struct OpenWay {
+    const char *name;
+    std::function<void(ArchiveWindow &)> act;
+    const char *file; // the copy that opens
+};
+
+void PrintTo(const OpenWay &way, std::ostream *out)
+{
+    *out << way.name;
+}
+
+class ArchiveOpening : public ArchiveWindowTest, public testing::WithParamInterface<OpenWay> { };
+
+TEST_P(ArchiveOpening, OpensTheCopyOfflineFromDiskWithNoRequestToTheWeb)
+{
+    ArchiveWindow &window = openArchive();
+    browser->setOffline(false);
+    browser->calls.clear();
+    form->TreeView1->setFocus();
+
+    GetParam().act(window);
+
+    EXPECT_TRUE(browser->Offline());
+    EXPECT_FALSE(form->session().connectionOpened());
+    EXPECT_EQ(program.dialUp->calls, QStringList { QStringLiteral("InternetAutodialHangup 0") });
+    EXPECT_EQ(browser->calls.filter(QStringLiteral("Navigate")),
+        QStringList { QStringLiteral("Navigate ") + fileAddress(paper("Land-Nord-Abendblatt") / GetParam().file) });
+    EXPECT_TRUE(webRequests().isEmpty()) << webRequests().join(u", ").toStdString();
+    EXPECT_EQ(form->Panel1->text(), QStringLiteral("Land / Nord / Abendblatt"));
+    EXPECT_EQ(form->focusWidget(), form->WebBrowser1View);
+    EXPECT_TRUE(program.dialogs->messages.isEmpty());
+}
+
+void chooseCopy(ArchiveWindow &window, int row)
+{
+    window.CopyList->setCurrentItem(window.CopyList->topLevelItem(row));
+}
+
+QPoint rowCentre(QTreeWidget *list, int row)
+{
+    return list->visualItemRect(list->topLevelItem(row)).center();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ArchiveOpening,
+    testing::Values(OpenWay { "EnterOnACopy",
+                        [](ArchiveWindow &w) {
+                            chooseCopy(w, 2);
+                            QTest::keyClick(w.CopyList, Qt::Key_Return);
+                        },
+                        "Abendblatt20240312.htm" },
+        OpenWay { "DoubleClickOnACopy",
+            [](ArchiveWindow &w) {
+                chooseCopy(w, 1);
+                QTest::mouseDClick(w.CopyList->viewport(), Qt::LeftButton, {}, rowCentre(w.CopyList, 1));
+            },
+            "Abendblatt20240314.htm" },
+        OpenWay { "OpenButton",
+            [](ArchiveWindow &w) {
+                chooseCopy(w, 2);
+                w.OpenButton->click();
+            },
+            "Abendblatt20240312.htm" },
+        OpenWay { "EnterOnAPaperOpensItsNewest", [](ArchiveWindow &w) { QTest::keyClick(w.PaperList, Qt::Key_Enter); },
+            "ausgabe20240314.pdf" },
+        OpenWay { "DoubleClickOnADayOfTheMonthView",
+            [](ArchiveWindow &w) { emit w.Calendar->activated(QDate(2024, 3, 12)); }, "Abendblatt20240312.htm" }),
+    [](const testing::TestParamInfo<OpenWay> &info) { return std::string(info.param.name); });
+
+TEST_F(ArchiveWindowTest, TheMonthViewMarksTheChosenPapersDaysAndAClickChoosesThatDaysCopy)
+{
+    ArchiveWindow &window = openArchive();
+    const auto marked = [&](int month, int day) {
+        return window.Calendar->dateTextFormat(QDate(2024, month, day)).fontWeight() == QFont::Bold;
+    };
+    EXPECT_TRUE(marked(3, 14));
+    EXPECT_TRUE(marked(3, 12));
+    EXPECT_FALSE(marked(3, 13));
+    EXPECT_EQ(window.Calendar->selectedDate(), QDate(2024, 3, 14));
+
+    emit window.Calendar->clicked(QDate(2024, 3, 12));
+    EXPECT_EQ(window.CopyList->indexOfTopLevelItem(window.CopyList->currentItem()), 2);
+    emit window.Calendar->clicked(QDate(2024, 3, 13)); // no copy that day: the choice stays
+    EXPECT_EQ(window.CopyList->indexOfTopLevelItem(window.CopyList->currentItem()), 2);
+    chooseCopy(window, 0);
+    EXPECT_EQ(window.Calendar->selectedDate(), QDate(2024, 3, 14));
+
+    choosePaper(window, 1);
+    EXPECT_FALSE(marked(3, 14));
+    EXPECT_TRUE(marked(3, 1));
+    EXPECT_EQ(window.Calendar->selectedDate(), QDate(2024, 3, 1));
+    EXPECT_TRUE(browser->calls.filter(QStringLiteral("Navigate")).isEmpty()) << "a click only chooses";
+}
+
+TEST_F(ArchiveWindowTest, SaysWhatWasSkipped)
+{
+    fs::create_directories(paper("Land-Nord-Abendblatt") / "Alt20230101_files");
+    fs::create_symlink("/etc/passwd", paper("Land-Nord-Abendblatt") / "Link20240313.htm");
+    ArchiveWindow &window = openArchive();
+    window.finishCounting();
+
+    EXPECT_TRUE(window.SkippedLine->isVisible());
+    const QString line = window.SkippedLine->text();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Übergangen (2): "))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("Alt20230101_files"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("Link20240313.htm"))) << line.toStdString();
+    EXPECT_EQ(window.PaperList->topLevelItem(0)->text(1), QStringLiteral("3")) << "the link is no copy";
+}
+
+TEST_F(ArchiveWindowTest, AStoreThatVanishesWhileOpenGivesAnEmptyListWithAWord)
+{
+    ArchiveWindow &window = openArchive();
+    fs::remove_all(store()); // while its size may still be counted
+    window.RefreshButton->click();
+    window.finishCounting();
+
+    EXPECT_EQ(window.PaperList->topLevelItemCount(), 0);
+    EXPECT_EQ(window.CopyList->topLevelItemCount(), 0);
+    EXPECT_EQ(window.StoreLine->text(),
+        QStringLiteral("Der Offline-Speicher ist nicht vorhanden: Es wurden noch keine Zeitungsseiten gespeichert, "
+                       "oder sein Ordner wurde entfernt."));
+    EXPECT_FALSE(window.SkippedLine->isVisible()) << window.SkippedLine->text().toStdString();
+    EXPECT_FALSE(window.OpenButton->isEnabled());
+    QTest::keyClick(window.CopyList, Qt::Key_Return);
+    EXPECT_TRUE(browser->calls.filter(QStringLiteral("Navigate")).isEmpty());
+    EXPECT_TRUE(program.dialogs->messages.isEmpty());
+
+    // Once saved again, the command lists it.
+    writeCopy(paper("Ufer-West-Hafenbote") / "Hafenbote20240315.htm", 10, at(2024, 3, 15, 8, 0));
+    openArchive();
+    EXPECT_EQ(allRows(window.PaperList), (QList<QStringList> { { "Ufer / West / Hafenbote", "1", "15.03.2024" } }));
+}
+
+TEST_F(ArchiveWindowTest, ACopyGoneSinceTheListingIsNotOpenedAndTheListIsReadAgain)
+{
+    ArchiveWindow &window = openArchive();
+    chooseCopy(window, 2);
+    fs::remove(paper("Land-Nord-Abendblatt") / "Abendblatt20240312.htm");
+    browser->calls.clear();
+
+    window.OpenButton->click();
+
+    EXPECT_TRUE(browser->calls.filter(QStringLiteral("Navigate")).isEmpty());
+    EXPECT_TRUE(program.dialUp->calls.isEmpty()) << "nothing changes for a copy that is not there";
+    ASSERT_EQ(program.dialogs->messages.size(), 1);
+    EXPECT_TRUE(program.dialogs->messages.first().startsWith(QStringLiteral("Die Kopie ist nicht mehr")));
+    EXPECT_EQ(program.dialogs->messageOwners.first(), &window);
+    EXPECT_EQ(window.CopyList->topLevelItemCount(), 2);
+}
+
+TEST_F(ArchiveWindowTest, TheCommandListsTheStoreAgainAndKeepsTheChosenPaper)
+{
+    ArchiveWindow &window = openArchive();
+    choosePaper(window, 1);
+    window.close();
+    writeCopy(paper("Ufer-West-Hafenbote") / "Hafenbote20240315.htm", 10, at(2024, 3, 15, 8, 0));
+    QApplication::setActiveWindow(form.get());
+
+    QTest::keyClick(form->WebBrowser1View, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(&window, form->archiveWindow()) << "one window for the run";
+    EXPECT_EQ(rowTexts(window.PaperList, 1), (QStringList { "Ufer / West / Hafenbote", "2", "15.03.2024" }));
+    EXPECT_EQ(window.PaperList->indexOfTopLevelItem(window.PaperList->currentItem()), 1);
+    EXPECT_EQ(rowTexts(window.CopyList, 0).first(), QStringLiteral("15.03.2024"));
+}
+
+} // namespace
