@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CopyPlacement.h"
 
+#include "platform/CopySharing.h"
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -86,6 +88,7 @@ void CopyWorkFolder::placeInto(const std::filesystem::path &pageFile, const std:
     }
     if (error)
         throw CopyPlacementError(path_);
+    shareIdenticalFiles(filesFolderOf(pageFile), filesFoldersIn(pageFolder));
     for (const std::filesystem::path &part : parts)
         moveReplacing(part, pageFolder / part.filename(), aside);
     moveReplacing(pageFile, pageFolder / pageFile.filename(), aside);

@@ -3,7 +3,8 @@
 // Writing a saved copy into the offline store whole or not at all: the copy is written into a work folder
 // beside the store (on the same file system, outside the store, so the offline search never sees it) and
 // then moved into its page folder, the folder of its files first and the page file last. An earlier copy
-// of the same name is replaced only by a complete one.
+// of the same name is replaced only by a complete one. Before it moves, its files that the page folder's other
+// copies already hold become hard links to theirs (CopySharing).
 
 #include <filesystem>
 #include <stdexcept>

@@ -2,7 +2,8 @@
 // Saving the front pages of a selection with the real browser against served papers: deferred pictures
 // saved and shown offline with no request leaving, a missing paper, a silent server, a page that trickles
 // in, a very large picture, the main window used meanwhile, the same paper saved twice in a day, and
-// "Abbrechen" leaving no half copy, and every page released at the end. The limits are short here; their
+// "Abbrechen" leaving no half copy, and every page released at the end; a day's copy sharing the files of the
+// copy before, and the rule of the last days moving older copies to the trash. The limits are short here; their
 // effect is the same at full length.
 
 #include "DeferredPicturesPage.h"
@@ -19,9 +20,11 @@
 #include "fakes/ReadOnlyFolder.h"
 #include "fakes/StatusTexts.h"
 #include "fakes/TreePath.h"
+#include "platform/CopySharing.h"
 #include "platform/qt/GermanTranslations.h"
 #include "platform/qt/OfflineRequestInterceptor.h"
 #include "roles/Session.h"
+#include "tools/ArchiveKeepRule.h"
 #include "tools/widgets/FrontPagesProgress.h"
 #include "tools/widgets/FrontPagesSave.h"
 
@@ -42,6 +45,7 @@
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,7 +100,10 @@ protected:
             catalogueLine("Ufer", "West", "Anzeigeblatt", url("/anzeige")),
         });
         fakes_.clock->date = QDate::currentDate();
-        openMainWindow(platform());
+        // The settings are the test's own, so that a rule set in one test holds in no other.
+        Platform withOwnSettings = platform();
+        withOwnSettings.settings = fakes_.settings;
+        openMainWindow(withOwnSettings);
         form_->frontPagesSave().setLimits(TestLimits);
         pageOf(form_->WebBrowser1View)->profile()->setUrlRequestInterceptor(&counter_);
     }
@@ -248,6 +255,54 @@ TEST_F(FrontPagesEndToEnd, ASecondSaveReplacesTheFirstAndCancellingLeavesNoHalfC
                        "\n\rGrossblatt: gespeichert\n\rStummblatt: abgebrochen\n\rTropfblatt: abgebrochen"));
     EXPECT_TRUE(namesIn(pageFolder("Tropfblatt")).isEmpty());
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "offline.unfertig"));
+}
+
+// Today's copy shares the pictures of the copy before it; with the rule "nur die letzten 7 Tage behalten" the
+// next save moves that older copy to the desktop's trash, and today's copy keeps every byte.
+TEST_F(FrontPagesEndToEnd, ADaysCopySharesTheFilesOfTheCopyBeforeAndTheRuleMovesThatToTheTrash)
+{
+    ASSERT_NE(choose({ "Land", "Nord", "Fernblatt" }), nullptr);
+    form_->TitelseitenderAuswahlspeichern1Click();
+    ASSERT_EQ(waitForSummary(), QStringLiteral("Titelseiten gespeichert: 1 von 1\n\rFernblatt: gespeichert"));
+    // Made a copy of an earlier day.
+    const std::filesystem::path folder = pageFolder("Fernblatt");
+    const std::filesystem::path today = folder / dated("Fernblatt");
+    const std::filesystem::path earlier = folder / "Fernblatt20000101.htm";
+    std::filesystem::rename(today, earlier);
+    std::filesystem::rename(filesFolderOf(today), filesFolderOf(earlier));
+
+    fakes_.dialogs->messages.clear();
+    form_->TitelseitenderAuswahlspeichern1Click();
+    ASSERT_EQ(waitForSummary(), QStringLiteral("Titelseiten gespeichert: 1 von 1\n\rFernblatt: gespeichert"));
+    std::map<std::filesystem::path, std::string> todaysFiles;
+    int shared = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(filesFolderOf(today))) {
+        todaysFiles[entry.path()] = fileText(entry.path());
+        struct stat now { };
+        struct stat before { };
+        if (::lstat(entry.path().c_str(), &now) == 0
+            && ::lstat((filesFolderOf(earlier) / entry.path().filename()).c_str(), &before) == 0
+            && now.st_ino == before.st_ino)
+            ++shared;
+    }
+    // The eight pictures at least; the page itself and what the engine writes anew may differ.
+    EXPECT_GE(shared, 8) << namesIn(filesFolderOf(today)).join(u' ').toStdString();
+
+    setKeptDays(*fakes_.settings, 7);
+    fakes_.dialogs->messages.clear();
+    form_->TitelseitenderAuswahlspeichern1Click();
+    EXPECT_EQ(waitForSummary(),
+        QStringLiteral("Titelseiten gespeichert: 1 von 1\n\rFernblatt: gespeichert"
+                       "\n\rNur die letzten 7 Tage behalten: 1 ältere Kopie in den Papierkorb verschoben"));
+    EXPECT_EQ(namesIn(folder),
+        (QStringList { QString::fromStdString(dated("Fernblatt")),
+            QString::fromStdString(filesFolderOf(today).filename().string()) }));
+    for (const auto &[file, bytes] : todaysFiles)
+        EXPECT_EQ(fileText(file), bytes) << file;
+    const std::filesystem::path trash = qEnvironmentVariable("XDG_DATA_HOME").toStdString() + "/Trash/files";
+    EXPECT_TRUE(namesIn(trash).contains(QStringLiteral("Fernblatt20000101.htm")))
+        << namesIn(trash).join(u' ').toStdString();
+    EXPECT_TRUE(namesIn(trash).contains(QStringLiteral("Fernblatt20000101_files")));
 }
 
 // A store that cannot be written: each paper says so, nothing is loaded, and no copy lands anywhere else
