@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's Save-As on its own, with the real key queue filling the dialog: the ending added to a name
-// that has none of its own, and failures reported as errors.
+// that has none of its own, failures reported as errors, and a copy saved in the paper's folder sharing the
+// files of an earlier copy there without ever changing that copy.
 
 #include "BrowserEventRecorder.h"
 #include "LocalHttpServer.h"
+#include "PngPicture.h"
+#include "fakes/FileText.h"
 #include "platform/qt/KeyQueue.h"
 #include "platform/qt/WebEngineBrowser.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +60,30 @@ protected:
         browser_->ExecWB(WebBrowser::OLECMDID_SAVEAS, WebBrowser::OLECMDEXECOPT_PROMPTUSER);
     }
 
+    // Serves a page with a picture that no cache keeps, so that each save fetches it as it is now.
+    void servePicture(QColor colour)
+    {
+        server_.setPage(
+            "/bildblatt", "<html><head><title>Bildblatt</title></head><body><img src='/bild.png'></body></html>");
+        LocalHttpServer::Resource picture;
+        picture.body = pngPicture(8, 8, colour);
+        picture.contentType = "image/png";
+        picture.extraHeaders = { { "Cache-Control", "no-store" } };
+        server_.setResource("/bild.png", picture);
+    }
+
+    // Saves over the copy of the same name: answers the dialog's question whether to replace it.
+    void saveOver(const QString &folder)
+    {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, &answer, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes)->click();
+        });
+        answer.start(20);
+        saveInto(folder);
+    }
+
     QWidget window_;
     LocalHttpServer server_;
     QTemporaryDir folder_;
@@ -81,6 +112,64 @@ TEST_F(SaveAsTest, ASaveTheEngineCannotWriteIsAnError)
 TEST_F(SaveAsTest, WithoutAPageNoDialogOpensAndTheCallFails)
 {
     EXPECT_THROW(browser_->ExecWB(WebBrowser::OLECMDID_SAVEAS, WebBrowser::OLECMDEXECOPT_PROMPTUSER), BrowserError);
+}
+
+} // namespace
+
+namespace {
+
+ino_t inodeOf(const std::filesystem::path &file)
+{
+    struct stat attributes { };
+    EXPECT_EQ(::lstat(file.c_str(), &attributes), 0) << file;
+    return attributes.st_ino;
+}
+
+TEST_F(SaveAsTest, ACopyInThePaperFolderSharesAnEarlierCopysFileAndReplacingItLeavesThatCopy)
+{
+    const std::filesystem::path folder = folder_.path().toStdString();
+    const std::filesystem::path earlier = folder / "Bildblatt20000101_files" / "bild.png";
+    std::filesystem::create_directories(earlier.parent_path());
+    std::ofstream(earlier, std::ios::binary) << pngPicture(8, 8, Qt::red).toStdString();
+    std::ofstream(folder / "Bildblatt20000101.htm") << "<img src='Bildblatt20000101_files/bild.png'>";
+    servePicture(Qt::red);
+    browser_->setSaveAsFolder(folder);
+    browser_->Navigate(server_.url("/bildblatt").toString());
+    ASSERT_TRUE(recorder_->waitForDocumentComplete());
+
+    saveInto(folder_.path());
+
+    const std::filesystem::path saved = folder / "Bildblatt_files" / "bild.png";
+    ASSERT_TRUE(std::filesystem::is_regular_file(saved));
+    EXPECT_EQ(inodeOf(saved), inodeOf(earlier));
+
+    // The same name again with another picture: the engine writes a new file, the earlier copy keeps its own.
+    servePicture(Qt::blue);
+    browser_->Refresh2(3);
+    ASSERT_TRUE(recorder_->waitForDocumentComplete());
+    saveOver(folder_.path());
+
+    EXPECT_EQ(fileText(saved), pngPicture(8, 8, Qt::blue).toStdString());
+    EXPECT_EQ(fileText(earlier), pngPicture(8, 8, Qt::red).toStdString());
+    EXPECT_NE(inodeOf(saved), inodeOf(earlier));
+}
+
+TEST_F(SaveAsTest, ACopyOutsideThePaperFolderSharesNothing)
+{
+    const std::filesystem::path folder = folder_.path().toStdString();
+    const std::filesystem::path earlier = folder / "Bildblatt20000101_files" / "bild.png";
+    std::filesystem::create_directories(earlier.parent_path());
+    std::ofstream(earlier, std::ios::binary) << pngPicture(8, 8, Qt::red).toStdString();
+    servePicture(Qt::red);
+    browser_->setSaveAsFolder(folder / "anderer-Ordner");
+    browser_->Navigate(server_.url("/bildblatt").toString());
+    ASSERT_TRUE(recorder_->waitForDocumentComplete());
+
+    saveInto(folder_.path());
+
+    const std::filesystem::path saved = folder / "Bildblatt_files" / "bild.png";
+    ASSERT_EQ(fileText(saved), fileText(earlier));
+    EXPECT_NE(inodeOf(saved), inodeOf(earlier));
 }
 
 } // namespace

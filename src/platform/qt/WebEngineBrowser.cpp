@@ -16,6 +16,7 @@
 #include "SaveAsDialog.h"
 #include "WebEngineDocument.h"
 #include "WebEngineSetup.h"
+#include "platform/CopySharing.h"
 #include "platform/PathText.h"
 #include "platform/SaveAsName.h"
 #include "platform/SiteName.h"
@@ -409,6 +410,18 @@ void WebEngineBrowser::saveAs()
     // The copy holds what the page defers until it is seen; the view does not move for it.
     PageCompletion::completeAndWait(page_.get(), PageCompletion::Mode::InPlace);
     savePage(file);
+    shareWithEarlierCopies(pathOfText(file));
+}
+
+void WebEngineBrowser::shareWithEarlierCopies(const std::filesystem::path &page) const
+{
+    // Only in the paper's folder of the store that the download handed in; elsewhere the other pages are not
+    // copies of this one.
+    std::error_code error;
+    if (saveAsFolder_.empty() || !std::filesystem::equivalent(page.parent_path(), saveAsFolder_, error))
+        return;
+    const std::filesystem::path files = filesFolderOf(page);
+    shareIdenticalFiles(files, filesFoldersIn(page.parent_path(), files));
 }
 
 void WebEngineBrowser::savePage(const QString &file)

@@ -79,7 +79,8 @@ public:
     // BrowserError without a document or printer, or while a job runs.
     // Save-As: the dialog opens in the working directory. Saving waits for the engine without handling the
     // user's input meanwhile; a save that fails, leaves no file or does not finish within a minute throws
-    // BrowserError. A PDF on screen is saved as the file itself, its name ending in ".pdf".
+    // BrowserError. A PDF on screen is saved as the file itself, its name ending in ".pdf". A page saved into the
+    // Save-As folder shares the files an earlier copy there holds (CopySharing).
     void ExecWB(int command, int option) override;
     void setSaveAsFolder(const std::filesystem::path &folder) override { saveAsFolder_ = folder; }
 signals:
@@ -101,6 +102,8 @@ private:
     void discardPage();
     void saveAs();
     void savePage(const QString &file);
+    // The saved copy's files that an earlier copy of the same paper holds become links to that copy's files.
+    void shareWithEarlierCopies(const std::filesystem::path &page) const;
     // Whether the document on screen is a PDF in the engine's viewer; a page that does not say counts as none.
     bool showsPdf();
     // The shown file's bytes as the engine fetches them again (from its cache, with the page's login).
