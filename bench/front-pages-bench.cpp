@@ -11,6 +11,8 @@
 #include "catalogue/LineList.h"
 #include "platform/Clock.h"
 #include "platform/DialUp.h"
+#include "platform/Trash.h"
+#include "platform/UserSettings.h"
 #include "platform/qt/WebEngineBrowser.h"
 #include "roles/CommandStates.h"
 #include "roles/Messages.h"
@@ -63,6 +65,22 @@ public:
 
 private:
     UserFiles files_;
+};
+
+// The bench keeps every copy: nothing goes to the trash, no setting is stored.
+class NoTrash : public Trash {
+public:
+    std::optional<QString> moveToTrash(const std::filesystem::path &) override
+    {
+        return QStringLiteral("kein Papierkorb");
+    }
+};
+
+class NoSettings : public UserSettings {
+public:
+    std::optional<QString> value(const QString &) const override { return std::nullopt; }
+    void setValue(const QString &, const QString &) override { }
+    void remove(const QString &) override { }
 };
 
 class NoDialUp : public DialUp {
@@ -325,7 +343,9 @@ RunFigures saveAll(WebEngineBrowser &browser, const LineList &lines, int papers,
     QTreeWidget tree;
     LineList personal;
     personal.add("active");
-    FrontPagesSave command(&tree, lines, personal, browser, dialUp, clock, nullptr, host.roles());
+    NoTrash trash;
+    NoSettings settings;
+    FrontPagesSave command(&tree, lines, personal, browser, dialUp, clock, trash, settings, nullptr, host.roles());
     command.setPagesAtOnce(atOnce);
     PeakMemory memory;
     QElapsedTimer clockTime;
