@@ -32,6 +32,7 @@
 #include "tools/widgets/OfflineSearch.h"
 #include "tools/widgets/PageCommands.h"
 #include "tools/widgets/PageList.h"
+#include "tools/widgets/SavedMarks.h"
 #include "tools/widgets/TForm5.h"
 #include "tools/widgets/TForm6.h"
 
@@ -179,6 +180,7 @@ void TForm1::makeSubsystems()
         platform_.userFiles(),
         std::array<QIcon, 3> { Pictures::treePicture(0), Pictures::treePicture(1), Pictures::treePicture(2) },
         CatalogueTree::Roles { *paper_, commands_, *messages_ });
+    savedMarks_ = std::make_unique<SavedMarks>(*tree_, session_->offlineStore());
     offlineReading_ = std::make_unique<OfflineReading>(
         OfflineReading::Roles { *session_, *messages_, *focus_ }, this, *browser_, *platform_.dialogs);
     offlineSearch_ = std::make_unique<OfflineSearch>(
@@ -187,6 +189,7 @@ void TForm1::makeSubsystems()
     frontPages_ = std::make_unique<FrontPagesSave>(TreeView1, ListBox1, ListBox2, *browser_, *platform_.dialUp,
         *platform_.clock, *platform_.trash, *platform_.settings, this,
         FrontPagesSave::Roles { *session_, commands_, *messages_ });
+    connect(frontPages_.get(), &FrontPagesSave::copySaved, savedMarks_.get(), &SavedMarks::copiesChanged);
 }
 
 SelectionEditor::Roles TForm1::selectionEditorRoles()
@@ -341,6 +344,8 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     shown_ = true;
     guard([this] { FormShow(); });
+    // The marks of the saved papers come after the window: the store is read meanwhile.
+    savedMarks_->readStore();
     // The title picture goes with the window's first painting; this covers a window that is never painted.
     if (splash_)
         QTimer::singleShot(SplashAfterShowingMilliseconds, this, &TForm1::closeSplashScreen);
@@ -538,11 +543,13 @@ void TForm1::AlleEmailadressenderSeite1Click()
 void TForm1::SpeedButton6Click()
 {
     download_->download(PageDownload::Variant::ToolButton);
+    savedMarks_->copiesChanged(paper_->pathText());
 }
 
 void TForm1::Seitedownloaden1Click()
 {
     download_->download(PageDownload::Variant::MenuItem);
+    savedMarks_->copiesChanged(paper_->pathText());
 }
 
 void TForm1::TitelseitenderAuswahlspeichern1Click()

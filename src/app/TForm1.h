@@ -43,6 +43,7 @@ class PageLogins;
 class PageZoom;
 class ProgramSession;
 class QPainter;
+class SavedMarks;
 class Session;
 class TAboutBox;
 class TForm2;
@@ -95,6 +96,8 @@ public:
     FrontPagesSave &frontPagesSave() { return *frontPages_; }
     // The archive window, once its command opened it.
     ArchiveWindow *archiveWindow() const { return archive_.get(); }
+    // The tree's marks of the papers with saved copies.
+    SavedMarks &savedMarks() { return *savedMarks_; }
 
     // A command's tool button and menu items, made from the command table.
     CommandPair command(MainCommand command) const { return commands_.command(command); }
@@ -234,6 +237,7 @@ private:
     std::unique_ptr<PageDialogs> pageDialogs_;
     std::unique_ptr<WebBrowser> browser_;
     std::unique_ptr<CatalogueTree> tree_;
+    std::unique_ptr<SavedMarks> savedMarks_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<PageLogins> logins_;
     std::unique_ptr<PageZoom> zoom_;

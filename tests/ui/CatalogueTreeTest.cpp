@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/LineList.h"
+#include "fakes/TreeRouting.h"
 #include "platform/Ansi.h"
 #include "platform/InOutError.h"
 #include "roles/ChosenPaper.h"
@@ -125,15 +126,7 @@ protected:
     CatalogueTreeTest()
     {
         TreeView1.setObjectName(QStringLiteral("TreeView1"));
-        // Routed as the main window routes them.
-        QObject::connect(&TreeView1, &QTreeWidget::currentItemChanged, &TreeView1, [this](QTreeWidgetItem *node) {
-            if (node)
-                tree.TreeView1Change(node);
-        });
-        QObject::connect(&TreeView1, &QTreeWidget::itemExpanded, &TreeView1,
-            [this](QTreeWidgetItem *node) { tree.TreeView1Expanding(node); });
-        QObject::connect(&TreeView1, &QTreeWidget::itemCollapsed, &TreeView1,
-            [this](QTreeWidgetItem *node) { tree.TreeView1Collapsed(node); });
+        routeAsTheMainWindow(TreeView1, tree);
         TreeView1.show();
     }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CatalogueTree.h"
 
+#include "SavedMarkPicture.h"
 #include "catalogue/BlankTrim.h"
 #include "catalogue/CatalogueExpansion.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/SavedMark.h"
 #include "platform/Ansi.h"
 #include "platform/InOutError.h"
 #include "roles/ChosenPaper.h"
@@ -19,6 +21,10 @@
 #include <utility>
 
 namespace {
+
+// The picture a node shows (its index), and whether it is a paper's node, for marking it later.
+constexpr int PictureRole = Qt::UserRole + 3;
+constexpr int PaperRole = Qt::UserRole + 4;
 
 // Adds the lines of a catalogue file to the list; on a read error the lines read so far stay added.
 void readInto(const std::filesystem::path &path, LineList &list)
@@ -130,6 +136,8 @@ void CatalogueTree::ExpandCatalogueNode(QTreeWidgetItem *node)
         for (const CatalogueExpansion::Node &child : build.nodes)
             children.append(makeNode(child.text, child.level));
         node->addChildren(children);
+        for (QTreeWidgetItem *child : std::as_const(children))
+            markPaper(child);
         TreeLevel_ = build.nodes.back().level;
     }
     // Decoded first: the address field's change handler may run for every one of them.
@@ -207,6 +215,8 @@ void CatalogueTree::rebuildChildren(QTreeWidgetItem *node)
 QTreeWidgetItem *CatalogueTree::makeNode(std::string_view text, int picture) const
 {
     QTreeWidgetItem *node = makeItem(text);
+    if (picture == CatalogueExpansion::Title)
+        node->setData(0, PaperRole, true);
     setPicture(node, picture);
     node->addChild(makeItem("y")); // shows the expand button until the node is opened
     return node;
@@ -214,5 +224,39 @@ QTreeWidgetItem *CatalogueTree::makeNode(std::string_view text, int picture) con
 
 void CatalogueTree::setPicture(QTreeWidgetItem *node, int picture) const
 {
-    node->setIcon(0, pictures_[static_cast<std::size_t>(picture)]);
+    node->setData(0, PictureRole, picture);
+    const bool saved = node->data(0, SavedDayRole).isValid();
+    node->setIcon(0, (saved ? savedPictures_ : pictures_)[static_cast<std::size_t>(picture)]);
+}
+
+void CatalogueTree::markSaved(SavedDay savedDay)
+{
+    if (savedPictures_[0].isNull()) {
+        for (std::size_t i = 0; i < pictures_.size(); ++i)
+            savedPictures_[i] = withSavedMark(pictures_[i]);
+    }
+    savedDay_ = std::move(savedDay);
+    QList<QTreeWidgetItem *> nodes { TreeView1_->invisibleRootItem() };
+    while (!nodes.isEmpty()) {
+        QTreeWidgetItem *node = nodes.takeLast();
+        markPaper(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            nodes.append(node->child(i));
+    }
+}
+
+// A paper's node is marked by the path it shows, which names the folder its copies are saved in.
+void CatalogueTree::markPaper(QTreeWidgetItem *node) const
+{
+    if (!node->data(0, PaperRole).toBool())
+        return;
+    const QDate newest = savedDay_ ? savedDay_(trimBlanks(NodePathText(node))) : QDate();
+    const bool wasSaved = node->data(0, SavedDayRole).isValid();
+    if (!newest.isValid() && !wasSaved)
+        return;
+    const QString text = newest.isValid() ? savedMarkText(newest) : QString();
+    node->setData(0, SavedDayRole, newest.isValid() ? QVariant(newest) : QVariant());
+    node->setToolTip(0, text);
+    node->setData(0, Qt::AccessibleDescriptionRole, text);
+    setPicture(node, node->data(0, PictureRole).toInt());
 }

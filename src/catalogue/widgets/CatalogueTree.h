@@ -6,11 +6,13 @@
 #include "catalogue/LineList.h"
 #include "platform/UserFiles.h"
 
+#include <QDate>
 #include <QIcon>
 #include <QString>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,14 +53,24 @@ public:
 
     int TreeLevel() const { return TreeLevel_; }
 
+    // The day of the newest saved copy of the paper with the given tree path; invalid when it has none.
+    using SavedDay = std::function<QDate(const QString &pathText)>;
+    // Marks the papers built so far that have saved copies (a tick in the picture, the day in the tool tip and
+    // the accessible description) and unmarks the others; papers built from now on are marked as they are
+    // built. The nodes' texts, their order and the tree's behaviour stay as they are.
+    void markSaved(SavedDay savedDay);
+
     // Item data role holding a node's field as the raw Windows-1252 bytes of the line (a QByteArray).
     static constexpr int RawTextRole = Qt::UserRole + 1;
+    // Item data role holding the day of a marked paper's newest saved copy (a QDate); none on other nodes.
+    static constexpr int SavedDayRole = Qt::UserRole + 2;
 
 private:
     void rebuildTopLevel();
     void rebuildChildren(QTreeWidgetItem *node);
     QTreeWidgetItem *makeNode(std::string_view text, int picture) const;
     void setPicture(QTreeWidgetItem *node, int picture) const;
+    void markPaper(QTreeWidgetItem *node) const;
 
     QTreeWidget *TreeView1_;
     LineList &ListBox1_;
@@ -66,6 +78,9 @@ private:
     std::filesystem::path programDirectory_;
     UserFiles userFiles_;
     std::array<QIcon, 3> pictures_;
+    // The pictures of marked papers, made when the first marks come.
+    std::array<QIcon, 3> savedPictures_;
+    SavedDay savedDay_;
     Roles roles_;
     // The kind of node a build added last (0 country, 1 group, 2 title); only adding a node sets it.
     int TreeLevel_ = 0;

@@ -161,6 +161,7 @@ void FrontPagesSave::paperDone(std::size_t index, const HiddenPage::Result &resu
     if (outcome == HiddenPage::Outcome::Saved) {
         try {
             found->second->work->placeInto(result.file, found->second->pageFolder);
+            emit copySaved(batch_->page(index).pathText);
         } catch (const CopyPlacementError &) {
             outcome = HiddenPage::Outcome::NotWritable;
         }

@@ -59,6 +59,10 @@ public:
     // The progress window while the saving runs, else null.
     FrontPagesProgress *progressWindow() const { return progress_; }
 
+signals:
+    // A paper's front page was placed into its folder of the store; pathText is its tree path.
+    void copySaved(const QString &pathText);
+
 private:
     struct Running;
 

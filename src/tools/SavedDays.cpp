@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SavedDays.h"
+
+#include "platform/PathText.h"
+#include "tools/PageDownloadRules.h"
+
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The day of the folder's newest copy; invalid when it holds none.
+QDate newestIn(const fs::path &paperFolder)
+{
+    const std::vector<ArchiveCopy> copies = copiesIn(paperFolder);
+    return copies.empty() ? QDate() : dayOf(copies.front());
+}
+
+} // namespace
+
+SavedDays SavedDays::read(const fs::path &store, std::stop_token stop)
+{
+    SavedDays days;
+    std::error_code error;
+    fs::directory_iterator folders(store, error);
+    if (error)
+        return days;
+    for (const fs::directory_entry &entry : folders) {
+        if (stop.stop_requested())
+            break;
+        // The listing's rule: a store folder that is a symbolic link is no paper's folder.
+        if (entry.is_symlink(error) || !entry.is_directory(error))
+            continue;
+        days.take(displayText(entry.path().filename()), newestIn(entry.path()));
+    }
+    return days;
+}
+
+QDate SavedDays::newestFor(const QString &pathText) const
+{
+    return newest_.value(pageFolderName(pathText));
+}
+
+void SavedDays::reread(const fs::path &store, const QString &pathText)
+{
+    const std::optional<fs::path> folder = paperFolderOf(store, pathText);
+    take(pageFolderName(pathText), folder ? newestIn(*folder) : QDate());
+}
+
+void SavedDays::take(const QString &folderName, const QDate &day)
+{
+    if (day.isValid())
+        newest_.insert(folderName, day);
+    else
+        newest_.remove(folderName);
+}
+
+std::optional<fs::path> paperFolderOf(const fs::path &store, const QString &pathText)
+{
+    const QString name = pageFolderName(pathText);
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QChar(0)))
+        return std::nullopt;
+    fs::path folder = store / pathOfText(name);
+    std::error_code error;
+    if (fs::is_symlink(folder, error))
+        return std::nullopt;
+    return folder;
+}
+
+QDate dayOf(const ArchiveCopy &copy)
+{
+    return copy.day.isValid() ? copy.day : copy.savedAt.date();
+}
