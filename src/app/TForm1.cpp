@@ -27,6 +27,7 @@
 #include "program/StartUp.h"
 #include "roles/Session.h"
 #include "tools/OfflineReading.h"
+#include "tools/SavedCopyOffer.h"
 #include "tools/widgets/ArchiveWindow.h"
 #include "tools/widgets/FrontPagesSave.h"
 #include "tools/widgets/OfflineSearch.h"
@@ -181,6 +182,8 @@ void TForm1::makeSubsystems()
         std::array<QIcon, 3> { Pictures::treePicture(0), Pictures::treePicture(1), Pictures::treePicture(2) },
         CatalogueTree::Roles { *paper_, commands_, *messages_ });
     savedMarks_ = std::make_unique<SavedMarks>(*tree_, session_->offlineStore());
+    copyOffer_ = std::make_unique<SavedCopyOffer>(
+        SavedCopyOffer::Roles { *session_, *focus_ }, this, *browser_, *platform_.dialogs);
     offlineReading_ = std::make_unique<OfflineReading>(
         OfflineReading::Roles { *session_, *messages_, *focus_ }, this, *browser_, *platform_.dialogs);
     offlineSearch_ = std::make_unique<OfflineSearch>(
@@ -766,6 +769,13 @@ void TForm1::collapseCatalogue()
     for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
         collapse(TreeView1->topLevelItem(i));
     TreeView1->viewport()->update();
+}
+
+// Asked once the browser's event is over, so that the question never runs inside it.
+void TForm1::paperNotReached(const QString &pathText)
+{
+    QMetaObject::invokeMethod(
+        this, [this, pathText] { guard([&] { copyOffer_->paperNotReached(pathText); }); }, Qt::QueuedConnection);
 }
 
 void TForm1::FormClose()

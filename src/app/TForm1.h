@@ -43,6 +43,7 @@ class PageLogins;
 class PageZoom;
 class ProgramSession;
 class QPainter;
+class SavedCopyOffer;
 class SavedMarks;
 class Session;
 class TAboutBox;
@@ -213,6 +214,7 @@ private:
     // NavigationHost
     void closeListButtons() override;
     void collapseCatalogue() override;
+    void paperNotReached(const QString &pathText) override;
     // SelectionEditorHost
     const LineList &activeCatalogue() const override { return ListBox1; }
     const LineList &fullCatalogue() const override { return ListBox2; }
@@ -238,6 +240,7 @@ private:
     std::unique_ptr<WebBrowser> browser_;
     std::unique_ptr<CatalogueTree> tree_;
     std::unique_ptr<SavedMarks> savedMarks_;
+    std::unique_ptr<SavedCopyOffer> copyOffer_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<PageLogins> logins_;
     std::unique_ptr<PageZoom> zoom_;

@@ -2,6 +2,7 @@
 #include "Navigation.h"
 
 #include "browsing/AddressRule.h"
+#include "browsing/ConnectionFailure.h"
 #include "browsing/LoadStatusText.h"
 #include "platform/DialUp.h"
 #include "platform/Shell.h"
@@ -36,6 +37,8 @@ void Navigation::show(ShowVariant variant)
     const QString address = roles_.paper.address();
     if (address.isEmpty())
         return;
+    shownPaper_ = roles_.paper.pathText();
+    awaitingPaper_ = true;
     history.reset();
     if (variant != ShowVariant::MenuItem) {
         setEnabled(Command::Back, false);
@@ -55,18 +58,21 @@ void Navigation::show(ShowVariant variant)
 
 void Navigation::back()
 {
+    awaitingPaper_ = false;
     if (history.requestBack())
         browser_.GoBack();
 }
 
 void Navigation::forward()
 {
+    awaitingPaper_ = false;
     if (history.requestForward())
         browser_.GoForward();
 }
 
 void Navigation::reload()
 {
+    awaitingPaper_ = false;
     history.reload();
     browser_.Refresh2(1);
 }
@@ -89,6 +95,7 @@ void Navigation::stop()
 
 void Navigation::restart(RestartVariant variant)
 {
+    awaitingPaper_ = false;
     history.reset();
     setEnabled(Command::Stop, false);
     setEnabled(Command::Reload, false);
@@ -136,7 +143,11 @@ void Navigation::navigateComplete()
 
 void Navigation::documentComplete(const QString &url)
 {
+    bool paperNotReached = false;
     if (browser_.ReadyState() == WebBrowser::ReadyStateComplete) {
+        paperNotReached = awaitingPaper_ && !stopped_ && notShownReason_.isEmpty()
+            && failedForWantOfConnection(browser_.loadResult());
+        awaitingPaper_ = false;
         if (browser_.Offline()) {
             dialUp_.InternetAutodialHangup(0);
             roles_.session.setConnectionOpened(false);
@@ -158,6 +169,8 @@ void Navigation::documentComplete(const QString &url)
     }
     updateBackAndForward();
     roles_.paper.setAddress(url);
+    if (paperNotReached)
+        roles_.window.paperNotReached(shownPaper_);
 }
 
 // Mail links go to the desktop's mail program; other foreign addresses are not handed out of the program.
@@ -171,6 +184,7 @@ void Navigation::foreignAddress(const QString &url)
 // is still there, complete, with its status text and its tools.
 void Navigation::navigateAbandoned()
 {
+    awaitingPaper_ = false;
     roles_.status.showStatus(settledStatus_);
     if (browser_.ReadyState() != WebBrowser::ReadyStateComplete)
         return;

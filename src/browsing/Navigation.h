@@ -25,6 +25,8 @@ public:
     virtual void closeListButtons() = 0;
     // Restart: every node of the catalogue tree collapsed and the tree repainted.
     virtual void collapseCatalogue() = 0;
+    // The paper the show command asked for, by its tree path, could not be loaded for want of a connection.
+    virtual void paperNotReached(const QString &pathText) = 0;
 };
 
 class Navigation {
@@ -83,4 +85,7 @@ private:
     QString settledStatus_;
     // Why the page now loading will not be the one asked for; its completion shows this instead of success.
     QString notShownReason_;
+    // The tree path of the paper last shown, while its load has not completed and no other move replaced it.
+    QString shownPaper_;
+    bool awaitingPaper_ = false;
 };
