@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Earlier files compared with one new file at most.
+constexpr int MostCompared = 8;
+
 struct FileEntry {
     fs::path path;
     struct stat attributes;
@@ -42,9 +45,10 @@ bool sameBytes(const fs::path &a, const fs::path &b)
         return false;
     std::array<char, 65536> left;
     std::array<char, 65536> right;
-    while (first && second) {
-        first.read(left.data(), left.size());
-        second.read(right.data(), right.size());
+    // Files that differ mostly differ early: a small first block spares reading two large blocks of each.
+    for (std::streamsize block = 4096; first && second; block = std::streamsize(left.size())) {
+        first.read(left.data(), block);
+        second.read(right.data(), block);
         if (first.gcount() != second.gcount()
             || !std::equal(left.begin(), left.begin() + first.gcount(), right.begin()))
             return false;
@@ -68,16 +72,26 @@ public:
         }
     }
 
-    // The first earlier file on the same file system with the same bytes, or null.
+    // The first earlier file on the same file system with the same bytes, or null. Those of the same name come
+    // first, and only a few are compared: a day's pictures often share a size, and a twin is nearly always the
+    // file of the same name in a recent copy. A twin passed over only costs space.
     const FileEntry *twinOf(const FileEntry &file) const
     {
         const auto sized = bySize_.find(file.attributes.st_size);
         if (sized == bySize_.end())
             return nullptr;
-        for (const FileEntry &earlier : sized->second) {
-            if (earlier.attributes.st_dev == file.attributes.st_dev
-                && earlier.attributes.st_ino != file.attributes.st_ino && sameBytes(earlier.path, file.path))
-                return &earlier;
+        int compared = 0;
+        for (const bool sameName : { true, false }) {
+            for (const FileEntry &earlier : sized->second) {
+                if ((earlier.path.filename() == file.path.filename()) != sameName
+                    || earlier.attributes.st_dev != file.attributes.st_dev
+                    || earlier.attributes.st_ino == file.attributes.st_ino)
+                    continue;
+                if (++compared > MostCompared)
+                    return nullptr;
+                if (sameBytes(earlier.path, file.path))
+                    return &earlier;
+            }
         }
         return nullptr;
     }

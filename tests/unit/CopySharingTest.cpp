@@ -111,6 +111,19 @@ TEST_F(CopySharing, TheFirstFolderGivenIsTakenAndAFileAlreadySharedStaysAsItIs)
     EXPECT_TRUE(sameFile(files("20240314") / "geteilt.png", elsewhere));
 }
 
+TEST_F(CopySharing, AFileOfTheSameNameIsFoundBehindManyOfTheSameSize)
+{
+    // The newer copy's twenty pictures of the day are all as large as the logo, yet none is it.
+    for (int picture = 0; picture < 20; ++picture)
+        write("20240313", "bild" + std::to_string(picture) + ".png", "BLD" + std::to_string(picture % 10));
+    write("20240312", "logo.png", "LOGO");
+    write("20240314", "logo.png", "LOGO");
+
+    EXPECT_EQ(share().linked, 1u);
+
+    EXPECT_TRUE(sameFile(files("20240314") / "logo.png", files("20240312") / "logo.png"));
+}
+
 TEST_F(CopySharing, ALinkIsNeitherFollowedNorTaken)
 {
     const fs::path outside = store.write("../draussen.js", "extern");
