@@ -28,7 +28,7 @@ DeletionPlan planOlderCopies(const std::vector<ArchivePaper> &papers, int keptDa
     return planCopies(std::move(older));
 }
 
-DeletionOutcome moveToTrash(const DeletionPlan &plan, Trash &trash)
+DeletionOutcome trashCopies(const DeletionPlan &plan, Trash &trash)
 {
     DeletionOutcome outcome;
     for (const ArchiveCopy &copy : plan.copies) {

@@ -44,4 +44,4 @@ struct DeletionOutcome {
 
 // Moves each copy of the plan to the trash: its page, then its "_files" folder; a page that stays keeps its
 // folder.
-DeletionOutcome moveToTrash(const DeletionPlan &plan, Trash &trash);
+DeletionOutcome trashCopies(const DeletionPlan &plan, Trash &trash);

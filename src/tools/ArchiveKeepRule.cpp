@@ -56,6 +56,6 @@ QStringList applyKeepRule(const UserSettings &settings, Trash &trash,
     std::vector<ArchivePaper> papers;
     for (const std::filesystem::path &folder : folders)
         papers.push_back({ folder, {}, {}, std::nullopt, copiesIn(folder) });
-    const DeletionOutcome outcome = moveToTrash(planOlderCopies(papers, *days, today), trash);
+    const DeletionOutcome outcome = trashCopies(planOlderCopies(papers, *days, today), trash);
     return QStringList { movedLine(*days, outcome.moved) } + outcome.failures;
 }

@@ -122,7 +122,7 @@ TEST_F(MovingToTrash, TakesEachPageThenItsFilesAndNothingElse)
     store.write(std::string(Paper) + "/Notizen.txt", "eigene");
     store.write(std::string(Paper) + "/Verwaist_files/bild.png", "ohne Seite");
 
-    const DeletionOutcome outcome = moveToTrash(planOlderCopies(papersOf(store), 7, Today), trash);
+    const DeletionOutcome outcome = trashCopies(planOlderCopies(papersOf(store), 7, Today), trash);
 
     EXPECT_EQ(outcome.moved, 2u);
     EXPECT_TRUE(outcome.failures.isEmpty());
@@ -146,7 +146,7 @@ TEST_F(MovingToTrash, APageThatStaysKeepsItsFilesAndARefusalIsNamed)
     store.write(std::string(Paper) + "/Tagblatt20240302_files/logo.png", "logo");
     trash.refused = { page("Tagblatt20240302.htm"), page("Tagblatt20240301_files") };
 
-    const DeletionOutcome outcome = moveToTrash(planOlderCopies(papersOf(store), 7, Today), trash);
+    const DeletionOutcome outcome = trashCopies(planOlderCopies(papersOf(store), 7, Today), trash);
 
     // The 2nd stays whole; the 1st's page went, its folder could not.
     EXPECT_EQ(outcome.moved, 1u);
