@@ -587,10 +587,13 @@ void TForm1::Offlineseitenlesen1Click()
 
 void TForm1::archiveClick()
 {
-    if (!archive_)
+    if (!archive_) {
+        const ArchiveWindow::Services services { *browser_, *platform_.dialogs, *platform_.trash, *platform_.settings,
+            *platform_.clock };
         archive_
             = std::make_unique<ArchiveWindow>(ArchiveWindow::Roles { *session_, *focus_, *paper_, *messages_, guard_ },
-                ListBox1, ListBox2, *browser_, *platform_.dialogs, this);
+                ListBox1, ListBox2, services, this);
+    }
     archive_->open();
 }
 

@@ -23,11 +23,6 @@ QString countOf(std::size_t number, const char *one, const char *many)
     return QStringLiteral("%1 %2").arg(count(number), QString::fromUtf8(number == 1 ? one : many));
 }
 
-QString daysText(int days)
-{
-    return countOf(static_cast<std::size_t>(days), "Tag", "Tage");
-}
-
 // What the lines of skipped entries show at most before "und … weitere".
 constexpr qsizetype SkippedShown = 3;
 
@@ -116,20 +111,35 @@ QString deleteChosenQuestion(std::size_t copies, std::uintmax_t bytes)
         .arg(copiesText(copies), sizeText(bytes));
 }
 
-QString deleteOlderQuestion(std::size_t copies, std::uintmax_t bytes, int days, std::optional<std::size_t> paperCount)
+QString deleteOlderQuestion(std::size_t copies, std::uintmax_t bytes, int keptDays, const QDate &firstKept,
+    std::optional<std::size_t> paperCount)
 {
     QString papers = QStringLiteral("aller Zeitungen");
     if (paperCount)
         papers = *paperCount == 1 ? QStringLiteral("der gewählten Zeitung")
                                   : QStringLiteral("der %1 gewählten Zeitungen").arg(count(*paperCount));
-    return QStringLiteral("%1 %2, älter als %3 (%4), in den Papierkorb verschieben?\n\rJede Kopie geht mit dem "
-                          "Ordner ihrer Bilder.")
-        .arg(copiesText(copies), papers, daysText(days), sizeText(bytes));
+    const QString kept = keptDays == 1 ? QStringLiteral("von heute")
+                                       : QStringLiteral("der letzten %1 Tage").arg(count(std::uintmax_t(keptDays)));
+    return QStringLiteral("%1 %2 vor dem %3 (%4) in den Papierkorb verschieben?\n\rEs bleiben die Kopien %5. Jede "
+                          "Kopie geht mit dem Ordner ihrer Bilder.")
+        .arg(copiesText(copies), papers, dayText(firstKept), sizeText(bytes), kept);
 }
 
-QString nothingOlderLine(int days)
+QString nothingOlderLine(const QDate &firstKept)
 {
-    return QStringLiteral("Keine Kopie ist älter als %1.").arg(daysText(days));
+    return QStringLiteral("Keine Kopie ist vom %1 oder älter.").arg(dayText(firstKept.addDays(-1)));
+}
+
+QString movedLine(std::size_t copies)
+{
+    return QStringLiteral("%1 in den Papierkorb verschoben.").arg(copiesText(copies));
+}
+
+QString stayedText(const QStringList &failures)
+{
+    return QStringLiteral("%1 nicht in den Papierkorb:\n\r%2")
+        .arg(countOf(static_cast<std::size_t>(failures.size()), "Eintrag ging", "Einträge gingen"),
+            failures.join(QStringLiteral("\n\r")));
 }
 
 } // namespace ArchiveTexts

@@ -34,9 +34,15 @@ QString skippedLine(const QStringList &skipped);
 
 // The questions before copies go to the trash, naming the count and the size.
 QString deleteChosenQuestion(std::size_t copies, std::uintmax_t bytes);
-// For the copies older than a number of days, of the chosen papers (paperCount of them) or of all papers.
-QString deleteOlderQuestion(std::size_t copies, std::uintmax_t bytes, int days, std::optional<std::size_t> paperCount);
-// When there is nothing that old.
-QString nothingOlderLine(int days);
+// For the copies before the last keptDays days (firstKept the first of them), of the chosen papers
+// (paperCount of them) or of all papers.
+QString deleteOlderQuestion(std::size_t copies, std::uintmax_t bytes, int keptDays, const QDate &firstKept,
+    std::optional<std::size_t> paperCount);
+// When there is no copy that old.
+QString nothingOlderLine(const QDate &firstKept);
+// What the trash took: "3 Kopien in den Papierkorb verschoben."
+QString movedLine(std::size_t copies);
+// What stayed, for the message after a deletion: the count, then one line for each.
+QString stayedText(const QStringList &failures);
 
 } // namespace ArchiveTexts

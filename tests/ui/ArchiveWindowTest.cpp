@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The archive window through the real main window with the fake platform: the papers in the catalogue's order
 // with their counts and newest days, the copies by day with their sizes, the month view, opening a copy as
-// offline reading opens a file, the line of what was skipped, and a store that vanishes while the window is open.
+// offline reading opens a file, the line of what was skipped, a store that vanishes while the window is open, and
+// copies moved to the trash only after a question that names their count and size.
 
 #include "tools/widgets/ArchiveWindow.h"
 
@@ -12,12 +13,17 @@
 #include "fakes/FakeWebBrowser.h"
 #include "platform/PathText.h"
 #include "roles/Session.h"
+#include "tools/ArchiveKeepRule.h"
+#include "tools/widgets/ArchiveCleanup.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTreeWidget>
@@ -84,11 +90,13 @@ protected:
         writeCopy(paper("Ufer-West-Hafenbote") / "Hafenbote20240301.htm", 10, at(2024, 3, 2, 0, 10));
         writeCopy(paper("Fremder-Ordner") / "x20240101.htm", 10, at(2024, 1, 1, 9, 30));
         fs::create_directories(paper("Land-Sued-Bergbote")); // no copy: not listed
+        program.clock->date = QDate(2024, 3, 14);
         openWindow();
         form->session().setConnectionOpened(true);
         program.dialogs->messages.clear();
     }
 
+public:
     fs::path store() const { return program.file("offline"); }
     fs::path paper(const char *folder) const { return store() / folder; }
 
@@ -307,6 +315,186 @@ TEST_F(ArchiveWindowTest, TheCommandListsTheStoreAgainAndKeepsTheChosenPaper)
     EXPECT_EQ(rowTexts(window.PaperList, 1), (QStringList { "Ufer / West / Hafenbote", "2", "15.03.2024" }));
     EXPECT_EQ(window.PaperList->indexOfTopLevelItem(window.PaperList->currentItem()), 1);
     EXPECT_EQ(rowTexts(window.CopyList, 0).first(), QStringLiteral("15.03.2024"));
+}
+
+fs::path abendblatt(const ArchiveWindowTest &test, const char *file)
+{
+    return test.paper("Land-Nord-Abendblatt") / file;
+}
+
+void chooseCopies(ArchiveWindow &window, std::initializer_list<int> rows)
+{
+    window.CopyList->clearSelection();
+    for (int row : rows)
+        window.CopyList->topLevelItem(row)->setSelected(true);
+}
+
+struct DeleteWay {
+    const char *name;
+    std::function<void(ArchiveWindow &)> press;
+    bool yes;
+};
+
+void PrintTo(const DeleteWay &way, std::ostream *out)
+{
+    *out << way.name;
+}
+
+class ChosenCopiesDeleted : public ArchiveWindowTest, public testing::WithParamInterface<DeleteWay> { };
+
+TEST_P(ChosenCopiesDeleted, OnlyAfterAQuestionNamingTheirCountAndSize)
+{
+    ArchiveWindow &window = openArchive();
+    chooseCopies(window, { 1, 2 });
+    program.dialogs->answers = { GetParam().yes };
+
+    GetParam().press(window);
+
+    EXPECT_EQ(program.dialogs->questions,
+        QStringList { QStringLiteral("2 Kopien (3,4 KB) in den Papierkorb verschieben?\n\rJede Kopie geht mit dem "
+                                     "Ordner ihrer Bilder.") });
+    const std::vector<fs::path> going = { abendblatt(*this, "Abendblatt20240314.htm"),
+        abendblatt(*this, "Abendblatt20240312.htm"), abendblatt(*this, "Abendblatt20240312_files") };
+    if (!GetParam().yes) {
+        EXPECT_TRUE(program.trash->asked.empty());
+        for (const fs::path &path : going)
+            EXPECT_TRUE(fs::exists(path)) << path;
+        EXPECT_EQ(window.CopyList->topLevelItemCount(), 3);
+        EXPECT_TRUE(window.OutcomeLine->text().isEmpty());
+        return;
+    }
+    EXPECT_EQ(program.trash->asked, going);
+    for (const fs::path &path : going)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(abendblatt(*this, "ausgabe20240314.pdf")));
+    EXPECT_EQ(rowTexts(window.PaperList, 0), (QStringList { "Land / Nord / Abendblatt", "1", "14.03.2024" }));
+    EXPECT_EQ(window.OutcomeLine->text(), QStringLiteral("2 Kopien in den Papierkorb verschoben."));
+    EXPECT_TRUE(program.dialogs->messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ChosenCopiesDeleted,
+    testing::Values(DeleteWay { "ButtonNo", [](ArchiveWindow &w) { w.DeleteButton->click(); }, false },
+        DeleteWay { "ButtonYes", [](ArchiveWindow &w) { w.DeleteButton->click(); }, true },
+        DeleteWay { "DeleteKeyYes", [](ArchiveWindow &w) { QTest::keyClick(w.CopyList, Qt::Key_Delete); }, true }),
+    [](const testing::TestParamInfo<DeleteWay> &info) { return std::string(info.param.name); });
+
+struct OlderCase {
+    const char *name;
+    std::vector<int> papers; // the rows chosen; none: all papers
+    int keptDays;
+    bool yes;
+    QString question; // none: nothing that old
+    std::vector<const char *> going; // below the store
+};
+
+void PrintTo(const OlderCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class OlderCopiesDeleted : public ArchiveWindowTest, public testing::WithParamInterface<OlderCase> { };
+
+// Today is 14 March 2024.
+TEST_P(OlderCopiesDeleted, AfterTheyWereCountedAndTheReaderSaidYes)
+{
+    ArchiveWindow &window = openArchive();
+    window.finishCounting();
+    const OlderCase &c = GetParam();
+    window.PaperList->clearSelection();
+    for (int row : c.papers)
+        window.PaperList->topLevelItem(row)->setSelected(true);
+    (c.papers.empty() ? window.Cleanup->AllPapers : window.Cleanup->ChosenPapers)->setChecked(true);
+    window.Cleanup->OlderDays->setValue(c.keptDays);
+    program.dialogs->answers = { c.yes };
+
+    window.Cleanup->DeleteOlderButton->click();
+    // Counted off the window's thread: no question before the count is in.
+    EXPECT_TRUE(program.dialogs->questions.isEmpty());
+    EXPECT_FALSE(window.Cleanup->DeleteOlderButton->isEnabled());
+    window.finishCounting();
+
+    EXPECT_TRUE(window.Cleanup->DeleteOlderButton->isEnabled());
+    if (c.question.isEmpty()) {
+        EXPECT_TRUE(program.dialogs->questions.isEmpty());
+        EXPECT_EQ(
+            program.dialogs->messages, QStringList { QStringLiteral("Keine Kopie ist vom 11.03.2024 oder älter.") });
+    } else {
+        EXPECT_EQ(program.dialogs->questions, QStringList { c.question });
+    }
+    std::vector<fs::path> going;
+    for (const char *path : c.going)
+        going.push_back(store() / path);
+    EXPECT_EQ(program.trash->asked, c.yes ? going : std::vector<fs::path> {});
+    for (const fs::path &path : going)
+        EXPECT_EQ(fs::exists(path), !c.yes) << path;
+}
+
+const QString Kept = QStringLiteral("\n\rEs bleiben die Kopien der letzten 2 Tage. Jede Kopie geht mit dem Ordner "
+                                    "ihrer Bilder.");
+
+INSTANTIATE_TEST_SUITE_P(Cases, OlderCopiesDeleted,
+    testing::Values(
+        OlderCase { "ChosenPaperNo", { 0 }, 2, false,
+            QStringLiteral("1 Kopie der gewählten Zeitung vor dem 13.03.2024 (1,4 KB) in den Papierkorb verschieben?")
+                + Kept,
+            { "Land-Nord-Abendblatt/Abendblatt20240312.htm", "Land-Nord-Abendblatt/Abendblatt20240312_files" } },
+        OlderCase { "ChosenPaperYes", { 0 }, 2, true,
+            QStringLiteral("1 Kopie der gewählten Zeitung vor dem 13.03.2024 (1,4 KB) in den Papierkorb verschieben?")
+                + Kept,
+            { "Land-Nord-Abendblatt/Abendblatt20240312.htm", "Land-Nord-Abendblatt/Abendblatt20240312_files" } },
+        OlderCase { "TwoChosenPapersYes", { 1, 2 }, 2, true,
+            QStringLiteral("2 Kopien der 2 gewählten Zeitungen vor dem 13.03.2024 (20 Byte) in den Papierkorb "
+                           "verschieben?")
+                + Kept,
+            { "Ufer-West-Hafenbote/Hafenbote20240301.htm", "Fremder-Ordner/x20240101.htm" } },
+        OlderCase { "AllPapersYes", {}, 2, true,
+            QStringLiteral("3 Kopien aller Zeitungen vor dem 13.03.2024 (1,5 KB) in den Papierkorb verschieben?")
+                + Kept,
+            { "Land-Nord-Abendblatt/Abendblatt20240312.htm", "Land-Nord-Abendblatt/Abendblatt20240312_files",
+                "Ufer-West-Hafenbote/Hafenbote20240301.htm", "Fremder-Ordner/x20240101.htm" } },
+        OlderCase { "NothingThatOld", { 0 }, 3, true, {}, {} }),
+    [](const testing::TestParamInfo<OlderCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ArchiveWindowTest, WhatTheTrashRefusesStaysAndIsSaid)
+{
+    ArchiveWindow &window = openArchive();
+    chooseCopies(window, { 2 });
+    program.trash->refused = { abendblatt(*this, "Abendblatt20240312.htm") };
+    program.dialogs->answers = { true };
+
+    window.DeleteButton->click();
+
+    ASSERT_EQ(program.dialogs->messages.size(), 1);
+    EXPECT_TRUE(program.dialogs->messages.first().startsWith(QStringLiteral("1 Eintrag ging nicht in den Papierkorb")))
+        << program.dialogs->messages.first().toStdString();
+    EXPECT_TRUE(fs::exists(abendblatt(*this, "Abendblatt20240312_files"))) << "a page that stays keeps its files";
+    EXPECT_EQ(window.CopyList->topLevelItemCount(), 3);
+    EXPECT_EQ(window.OutcomeLine->text(), QStringLiteral("0 Kopien in den Papierkorb verschoben."));
+}
+
+TEST_F(ArchiveWindowTest, TheKeepRuleIsStoredAndDeletesNothingByItself)
+{
+    ArchiveWindow &window = openArchive();
+    ArchiveCleanup &cleanup = *window.Cleanup;
+    EXPECT_FALSE(cleanup.KeepRule->isChecked()) << "off unless the reader sets it";
+
+    cleanup.KeepDays->setValue(7);
+    EXPECT_EQ(keptDays(*program.settings), std::nullopt);
+    cleanup.KeepRule->setChecked(true);
+    EXPECT_EQ(keptDays(*program.settings), 7);
+    cleanup.KeepDays->setValue(2);
+    EXPECT_EQ(keptDays(*program.settings), 2);
+    EXPECT_EQ(cleanup.KeepRule->accessibleName(), QStringLiteral("nur die letzten 2 Tage behalten"));
+    EXPECT_TRUE(program.trash->asked.empty());
+    EXPECT_TRUE(program.dialogs->questions.isEmpty());
+
+    // The command shows the rule as stored.
+    setKeptDays(*program.settings, 5);
+    openArchive();
+    EXPECT_TRUE(cleanup.KeepRule->isChecked());
+    EXPECT_EQ(cleanup.KeepDays->value(), 5);
+    cleanup.KeepRule->setChecked(false);
+    EXPECT_EQ(keptDays(*program.settings), std::nullopt);
 }
 
 } // namespace

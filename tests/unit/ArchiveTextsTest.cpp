@@ -90,15 +90,26 @@ TEST(ArchiveTexts, TheQuestionsNameTheCountAndTheSize)
         QStringLiteral("1 Kopie (1,4 MB) in den Papierkorb verschieben?\n\rJede Kopie geht mit dem Ordner ihrer "
                        "Bilder."));
     EXPECT_TRUE(deleteChosenQuestion(3, 3 * KB).startsWith(QStringLiteral("3 Kopien (3,0 KB) in den Papierkorb")));
-    EXPECT_TRUE(deleteOlderQuestion(12, 2 * GB, 30, std::nullopt)
-                    .startsWith(QStringLiteral("12 Kopien aller Zeitungen, älter als 30 Tage (2,0 GB), in den "
-                                               "Papierkorb verschieben?")));
-    EXPECT_TRUE(
-        deleteOlderQuestion(1, 10, 1, 1)
-            .startsWith(QStringLiteral("1 Kopie der gewählten Zeitung, älter als 1 Tag (10 Byte), in den Papierkorb")));
-    EXPECT_TRUE(deleteOlderQuestion(1200, MB, 7, 3)
-                    .startsWith(QStringLiteral("1.200 Kopien der 3 gewählten Zeitungen, älter als 7 Tage (1,0 MB)")));
-    EXPECT_EQ(nothingOlderLine(1), QStringLiteral("Keine Kopie ist älter als 1 Tag."));
+    const QDate firstKept(2024, 3, 8);
+    EXPECT_EQ(deleteOlderQuestion(12, 2 * GB, 7, firstKept, std::nullopt),
+        QStringLiteral("12 Kopien aller Zeitungen vor dem 08.03.2024 (2,0 GB) in den Papierkorb verschieben?\n\rEs "
+                       "bleiben die Kopien der letzten 7 Tage. Jede Kopie geht mit dem Ordner ihrer Bilder."));
+    EXPECT_TRUE(deleteOlderQuestion(1, 10, 1, firstKept, 1)
+                    .startsWith(QStringLiteral("1 Kopie der gewählten Zeitung vor dem 08.03.2024 (10 Byte) in den "
+                                               "Papierkorb verschieben?\n\rEs bleiben die Kopien von heute.")));
+    EXPECT_TRUE(deleteOlderQuestion(1200, MB, 30, firstKept, 3)
+                    .startsWith(QStringLiteral("1.200 Kopien der 3 gewählten Zeitungen vor dem 08.03.2024 (1,0 MB)")));
+    EXPECT_EQ(nothingOlderLine(firstKept), QStringLiteral("Keine Kopie ist vom 07.03.2024 oder älter."));
+}
+
+TEST(ArchiveTexts, AfterADeletionTheWindowSaysWhatWentAndWhatStayed)
+{
+    EXPECT_EQ(movedLine(1), QStringLiteral("1 Kopie in den Papierkorb verschoben."));
+    EXPECT_EQ(movedLine(0), QStringLiteral("0 Kopien in den Papierkorb verschoben."));
+    EXPECT_EQ(stayedText({ QStringLiteral("a: belegt"), QStringLiteral("b: belegt") }),
+        QStringLiteral("2 Einträge gingen nicht in den Papierkorb:\n\ra: belegt\n\rb: belegt"));
+    EXPECT_EQ(stayedText({ QStringLiteral("a: belegt") }),
+        QStringLiteral("1 Eintrag ging nicht in den Papierkorb:\n\ra: belegt"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArchiveWindow.h"
 
+#include "ArchiveCleanup.h"
+#include "platform/Clock.h"
 #include "platform/PathText.h"
 #include "roles/HandlerGuard.h"
 #include "roles/Messages.h"
@@ -13,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextCharFormat>
@@ -23,13 +26,17 @@ using namespace ArchiveTexts;
 
 namespace {
 
-constexpr QSize WindowSize(1000, 600);
+constexpr QSize WindowSize(1120, 640);
+// The paper list takes this much of the width at first, the copies and the month view the rest.
+constexpr int PaperListWidth = 480;
 // A copy's row holds its position among the paper's copies.
 constexpr int CopyIndexRole = Qt::UserRole;
 // A paper's row holds its folder, by which it is found again after the store was listed anew.
 constexpr int FolderRole = Qt::UserRole;
 
 const QString Unknown = QStringLiteral("…");
+// A day with copies: bold on a pale ground, apart from the chosen day's dark one.
+const QColor MarkedDay(255, 236, 160);
 
 QTreeWidget *makeList(QWidget *parent, const char *name, const QString &accessibleName, const QStringList &columns)
 {
@@ -40,7 +47,7 @@ QTreeWidget *makeList(QWidget *parent, const char *name, const QString &accessib
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->header()->setAccessibleName(QStringLiteral("Spalten: ") + columns.join(QStringLiteral(", ")));
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -68,8 +75,13 @@ void nameCalendarControls(QCalendarWidget *calendar)
         { "qt_calendar_calendarview", "Tage des Monats" },
     };
     for (const auto &control : controls) {
-        if (auto *widget = calendar->findChild<QWidget *>(QString::fromLatin1(control.name)))
-            widget->setAccessibleName(QString::fromUtf8(control.spoken));
+        auto *widget = calendar->findChild<QWidget *>(QString::fromLatin1(control.name));
+        if (!widget)
+            continue;
+        widget->setAccessibleName(QString::fromUtf8(control.spoken));
+        // The year's text field, shown while the year is typed.
+        if (auto *field = widget->findChild<QLineEdit *>())
+            field->setAccessibleName(widget->accessibleName());
     }
 }
 
@@ -80,12 +92,14 @@ QString folderText(const ArchivePaper &paper)
 
 } // namespace
 
-ArchiveWindow::ArchiveWindow(Roles roles, const LineList &ListBox1, const LineList &ListBox2, WebBrowser &browser,
-    Dialogs &dialogs, QWidget *mainWindow)
+ArchiveWindow::ArchiveWindow(
+    Roles roles, const LineList &ListBox1, const LineList &ListBox2, Services services, QWidget *mainWindow)
     : QWidget(nullptr, Qt::Window)
-    , reading_({ roles.session, roles.focus, roles.paper }, ListBox1, ListBox2, browser)
+    , reading_({ roles.session, roles.focus, roles.paper }, ListBox1, ListBox2, services.browser)
+    , deleting_(services.dialogs, roles.messages, services.trash, this)
     , roles_(roles)
-    , dialogs_(dialogs)
+    , clock_(services.clock)
+    , settings_(services.settings)
     , mainWindow_(mainWindow)
 {
     buildWindow();
@@ -101,6 +115,8 @@ void ArchiveWindow::buildWindow()
     setAccessibleName(windowTitle());
     // An open archive must not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    if (mainWindow_)
+        setFont(mainWindow_->font());
     resize(WindowSize);
 
     StoreLine = new QLabel(this);
@@ -112,11 +128,18 @@ void ArchiveWindow::buildWindow()
     SkippedLine->setTextFormat(Qt::PlainText);
     SkippedLine->setWordWrap(true);
     SkippedLine->hide();
+    OutcomeLine = new QLabel(this);
+    OutcomeLine->setObjectName(QStringLiteral("OutcomeLine"));
+    OutcomeLine->setTextFormat(Qt::PlainText);
+    OutcomeLine->hide();
+    Cleanup = new ArchiveCleanup(settings_, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(StoreLine);
     layout->addWidget(buildLists(), 1);
     layout->addWidget(SkippedLine);
+    layout->addWidget(OutcomeLine);
+    layout->addWidget(Cleanup);
     layout->addWidget(buildButtons());
 }
 
@@ -124,14 +147,36 @@ QWidget *ArchiveWindow::buildLists()
 {
     auto *splitter = new QSplitter(this);
     splitter->setChildrenCollapsible(false);
-    PaperList = makeList(splitter, "PaperList", QStringLiteral("Zeitungen mit Kopien"),
+    auto *left = new QWidget(splitter);
+    PaperList = makeList(left, "PaperList", QStringLiteral("Zeitungen mit Kopien"),
         { QStringLiteral("Zeitung"), QStringLiteral("Kopien"), QStringLiteral("Neueste") });
     PaperList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto *heading = new QLabel(QStringLiteral("&Zeitungen mit Kopien"), left);
+    heading->setBuddy(PaperList);
+    leftLayout->addWidget(heading);
+    leftLayout->addWidget(PaperList);
 
-    auto *right = new QWidget(splitter);
+    splitter->addWidget(left);
+    splitter->addWidget(buildCopies(splitter));
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ PaperListWidth, WindowSize.width() - PaperListWidth });
+    return splitter;
+}
+
+QWidget *ArchiveWindow::buildCopies(QWidget *parent)
+{
+    auto *right = new QWidget(parent);
     CopyList = makeList(right, "CopyList", QStringLiteral("Kopien der gewählten Zeitung"),
         { QStringLiteral("Datum"), QStringLiteral("Gespeichert"), QStringLiteral("Größe"), QStringLiteral("Art") });
-    CopyList->setToolTip(QStringLiteral("Eingabetaste oder Doppelklick öffnet die Kopie offline"));
+    CopyList->setToolTip(QStringLiteral("Eingabetaste oder Doppelklick öffnet die Kopie offline, Entf löscht sie"));
+    auto *heading = new QLabel(QStringLiteral("&Kopien:"), right);
+    heading->setBuddy(CopyList);
+    CopyPaper = new QLabel(right);
+    CopyPaper->setObjectName(QStringLiteral("CopyPaper"));
+    CopyPaper->setTextFormat(Qt::PlainText);
 
     Calendar = new QCalendarWidget(right);
     Calendar->setObjectName(QStringLiteral("Calendar"));
@@ -142,22 +187,28 @@ QWidget *ArchiveWindow::buildLists()
     Calendar->setFirstDayOfWeek(Qt::Monday);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     nameCalendarControls(Calendar);
-
     OpenButton = makeButton(right, "OpenButton", QStringLiteral("&Öffnen"));
+    DeleteButton = makeButton(right, "DeleteButton", QStringLiteral("&Löschen"));
+
     auto *side = new QVBoxLayout;
     side->addWidget(Calendar);
-    side->addWidget(OpenButton, 0, Qt::AlignLeft);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(OpenButton);
+    buttons->addWidget(DeleteButton);
+    buttons->addStretch(1);
+    side->addLayout(buttons);
     side->addStretch(1);
-    auto *rightLayout = new QHBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(CopyList, 1);
-    rightLayout->addLayout(side);
-
-    splitter->addWidget(PaperList);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    return splitter;
+    auto *top = new QHBoxLayout;
+    top->addWidget(heading);
+    top->addWidget(CopyPaper, 1);
+    auto *copies = new QVBoxLayout;
+    copies->addLayout(top);
+    copies->addWidget(CopyList, 1);
+    auto *layout = new QHBoxLayout(right);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(copies, 1);
+    layout->addLayout(side);
+    return right;
 }
 
 QWidget *ArchiveWindow::buildButtons()
@@ -183,6 +234,8 @@ void ArchiveWindow::connectHandlers()
         [this](const QDate &day) { run([this, day] { CalendarActivate(day); }); });
     connect(OpenButton, &QPushButton::clicked, this, [this] { run([this] { openChosenCopy(); }); });
     connect(RefreshButton, &QPushButton::clicked, this, [this] { run([this] { refresh(); }); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { run([this] { deleteChosenCopies(); }); });
+    connect(Cleanup, &ArchiveCleanup::deleteOlderRequested, this, [this] { run([this] { deleteOlderCopies(); }); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     for (QTreeWidget *list : { PaperList, CopyList }) {
         list->installEventFilter(this);
@@ -211,6 +264,10 @@ bool ArchiveWindow::eventFilter(QObject *watched, QEvent *event)
             run([this] { openChosenCopy(); });
             return true;
         }
+        if (watched == CopyList && key->key() == Qt::Key_Delete) {
+            run([this] { deleteChosenCopies(); });
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -226,6 +283,8 @@ void ArchiveWindow::keyPressEvent(QKeyEvent *event)
 
 void ArchiveWindow::open()
 {
+    showOutcome({});
+    Cleanup->showKeepRule();
     refresh();
     if (!placed_ && mainWindow_) {
         move(mainWindow_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -243,6 +302,8 @@ void ArchiveWindow::refresh()
     const QString keepFolder = before ? folderText(*before) : QString();
     storeSpace_.stop();
     copySizes_.stop();
+    planning_.stop();
+    Cleanup->DeleteOlderButton->setEnabled(true);
     reading_.refresh();
     skipped_ = reading_.listing().skipped;
     bytesOnDisk_.reset();
@@ -285,7 +346,7 @@ void ArchiveWindow::fillPapers(const QString &keepFolder)
             { paper.pathText, QString::number(paper.copies.size()), newest ? dayText(newest->day) : QString() });
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setData(0, FolderRole, folderText(paper));
-        row->setToolTip(0, folderText(paper));
+        row->setToolTip(0, paper.pathText + QLatin1Char('\n') + folderText(paper));
         if (row->data(0, FolderRole).toString() == keepFolder)
             keep = row;
         rows << row;
@@ -309,6 +370,8 @@ void ArchiveWindow::fillCopies()
     CopyList->clear();
     const ArchivePaper *paper = chosenPaper();
     OpenButton->setEnabled(paper != nullptr);
+    DeleteButton->setEnabled(paper != nullptr);
+    CopyPaper->setText(paper ? paper->pathText : QString());
     markDays();
     if (!paper)
         return;
@@ -335,7 +398,7 @@ void ArchiveWindow::markDays()
         return;
     QTextCharFormat marked;
     marked.setFontWeight(QFont::Bold);
-    marked.setBackground(palette().color(QPalette::Highlight).lighter(170));
+    marked.setBackground(MarkedDay);
     for (const QDate &day : daysWithCopies(paper->copies))
         Calendar->setDateTextFormat(day, marked);
 }
@@ -460,8 +523,88 @@ void ArchiveWindow::showCopySizes(
     addSkipped(skipped);
 }
 
+std::vector<ArchiveCopy> ArchiveWindow::chosenCopies() const
+{
+    std::vector<ArchiveCopy> copies;
+    const ArchivePaper *paper = chosenPaper();
+    for (int row = 0; paper && row < CopyList->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = CopyList->topLevelItem(row);
+        const auto index = item->data(0, CopyIndexRole).toULongLong();
+        if (item->isSelected() && index < paper->copies.size())
+            copies.push_back(paper->copies[index]);
+    }
+    return copies;
+}
+
+std::vector<ArchivePaper> ArchiveWindow::chosenPapers() const
+{
+    std::vector<ArchivePaper> papers;
+    const std::vector<ArchivePaper> &listed = reading_.listing().papers;
+    for (int row = 0; row < PaperList->topLevelItemCount() && static_cast<std::size_t>(row) < listed.size(); ++row) {
+        if (PaperList->topLevelItem(row)->isSelected())
+            papers.push_back(listed[static_cast<std::size_t>(row)]);
+    }
+    return papers;
+}
+
+void ArchiveWindow::deleteChosenCopies()
+{
+    const DeletionPlan plan = planCopies(chosenCopies());
+    if (const std::optional<DeletionOutcome> outcome
+        = deleting_.confirmAndMove(plan, deleteChosenQuestion(plan.count(), plan.bytes)))
+        deleted(*outcome);
+}
+
+void ArchiveWindow::deleteOlderCopies()
+{
+    const bool all = Cleanup->allPapers();
+    std::vector<ArchivePaper> papers = all ? reading_.listing().papers : chosenPapers();
+    if (papers.empty())
+        return;
+    const std::optional<std::size_t> paperCount = all ? std::nullopt : std::optional<std::size_t>(papers.size());
+    const int days = Cleanup->keptDays();
+    const QDate today = clock_.today();
+    Cleanup->DeleteOlderButton->setEnabled(false);
+    showOutcome(QStringLiteral("Ältere Kopien werden gezählt..."));
+    planning_.start(
+        [this, papers = std::move(papers), days, today, paperCount](std::stop_token) -> BackgroundWork::Delivery {
+            DeletionPlan plan = planOlderCopies(papers, days, today);
+            return [this, plan = std::move(plan), days, today, paperCount] {
+                run([&] { confirmOlder(plan, days, today, paperCount); });
+            };
+        });
+}
+
+void ArchiveWindow::confirmOlder(
+    const DeletionPlan &plan, int keptDays, const QDate &today, std::optional<std::size_t> papers)
+{
+    Cleanup->DeleteOlderButton->setEnabled(true);
+    showOutcome({});
+    const QDate firstKept = today.addDays(1 - keptDays);
+    if (plan.count() == 0) {
+        roles_.messages.inform(this, nothingOlderLine(firstKept));
+        return;
+    }
+    if (const std::optional<DeletionOutcome> outcome
+        = deleting_.confirmAndMove(plan, deleteOlderQuestion(plan.count(), plan.bytes, keptDays, firstKept, papers)))
+        deleted(*outcome);
+}
+
+void ArchiveWindow::deleted(const DeletionOutcome &outcome)
+{
+    refresh();
+    showOutcome(movedLine(outcome.moved));
+}
+
+void ArchiveWindow::showOutcome(const QString &text)
+{
+    OutcomeLine->setText(text);
+    OutcomeLine->setVisible(!text.isEmpty());
+}
+
 void ArchiveWindow::finishCounting()
 {
     storeSpace_.finish();
     copySizes_.finish();
+    planning_.finish();
 }
