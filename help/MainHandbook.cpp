@@ -71,6 +71,7 @@ Handbook mainHandbook()
         chapter("anzeigen", "handbuch/03-anzeigen.html"),
         commandChapter(handbook.pictures),
         chapter("offline", "handbuch/05-offline.html"),
+        chapter("archiv", "handbuch/12-archiv.html"),
         chapter("listen", "handbuch/06-listen.html"),
         chapter("seite", "handbuch/07-seite.html"),
         chapter("auswahl", "handbuch/08-auswahl.html"),

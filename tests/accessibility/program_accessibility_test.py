@@ -3,7 +3,8 @@
 """The real program read and used over a private accessibility bus, as a screen reader reads and uses it.
 
 It opens every window it can reach (every command of the main menu, the selection editor's buttons, the
-offline search, the find dialogs, the message boxes, the exit question) and checks, for every window and
+offline search, the archive and its question, the find dialogs, the message boxes, the exit question) and
+checks, for every window and
 every control in it outside the web page's own content:
   1. a top-level window presents itself as a window or dialog, named by its caption;
   2. a label whose text changes speaks its current text: the find dialog's result line after a hit and
@@ -29,6 +30,7 @@ import atspi_driver as bus  # noqa: E402
 import pyatspi  # noqa: E402
 
 MAIN_CAPTION = "Lesarium 1.5"
+ARCHIVE_CAPTION = "Lesarium - Archiv"
 WINDOW_ROLES = {"frame", "window", "dialog", "alert"}
 # Buttons that end a dialog without doing anything, as the program names them.
 CLOSING_BUTTONS = ["Abbrechen", "Schließen", "Nein", "OK"]
@@ -151,6 +153,7 @@ def in_popup(node):
 
 
 def make_program_folder(built, root):
+    """The program folder with a saved page (and a copy of a day) in the store; its page and page folder."""
     folder = os.path.join(root, "programm")
     os.makedirs(folder)
     for name in ("lesarium", "lesarium-engine.so", "LesarDB.lrx", "erde.jpg", "LRhlp1.exe", "LRhlp2.exe"):
@@ -161,8 +164,10 @@ def make_program_folder(built, root):
     page = os.path.join(page_folder, "Testblatt.htm")
     with open(page, "w", encoding="utf-8") as out:
         out.write(SAVED_PAGE)
+    # A copy of a day, as the archive lists it.
+    shutil.copy2(page, os.path.join(page_folder, "Testblatt20240314.htm"))
     open(os.path.join(folder, "Lesar.lr2"), "w").close()
-    return folder, page
+    return folder, page, page_folder
 
 
 def environment(root):
@@ -367,6 +372,39 @@ class Session:
             return
         self.settle_windows()
 
+    def archive(self, page_folder):
+        """The archive lists the saved copies; "Öffnen" shows the chosen one in the main window (whose path panel
+        then names the paper), "Löschen" asks first and "Nein" keeps the copy, "Schließen" closes the window."""
+        bus.press(self.item("Archiv..."))
+        window = self.program.window(ARCHIVE_CAPTION, 20)
+        papers = bus.find(window, None, "Zeitungen mit Kopien", timeout=10)
+        try:
+            bus.wait_for(lambda: any(n.name == "Testland - Nord - Testblatt" for n in bus.walk(papers)), 10,
+                         "the paper's row")
+        except TimeoutError:
+            self.fail("the archive does not list the saved paper")
+            return
+        self.check.window(window)
+        bus.press(bus.find(window, "push button", "Öffnen"))
+        try:
+            bus.find(self.main(), "label", "Testland - Nord - Testblatt", timeout=10)
+        except TimeoutError:
+            self.fail("'Press' on 'Öffnen' did not open the copy in the main window")
+        copy = os.path.join(page_folder, "Testblatt20240314.htm")
+        bus.press(bus.find(window, "push button", "Löschen"))
+        try:
+            bus.wait_for(lambda: self.program.new_windows(self.known, settle=0), 20, "the question")
+        except TimeoutError:
+            self.fail("'Press' on 'Löschen' asked nothing")
+        self.settle_windows()
+        if not os.path.exists(copy):
+            self.fail("the copy went although the question was answered 'Nein'")
+        bus.press(bus.find(window, "push button", "Schließen"))
+        try:
+            bus.wait_for(lambda: not bus.is_showing(window), 10, "the archive to close")
+        except TimeoutError:
+            self.fail("'Press' on 'Schließen' left the archive open")
+
     def end(self):
         """Restart by the tool button offers the show command; a show opens the connection, so the end asks
         the exit question, whose "N e i n" ends the program."""
@@ -391,7 +429,7 @@ def run(built):
     findings = Findings()
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as root:
-        folder, page = make_program_folder(built, root)
+        folder, page, page_folder = make_program_folder(built, root)
         with bus.AccessibilityBus(), bus.Program([os.path.join(folder, "lesarium")], env=environment(root),
                                                  cwd=root) as program:
             checker = Checker(program, findings)
@@ -403,6 +441,7 @@ def run(built):
             session.every_command()
             session.page_find()
             session.offline_search()
+            session.archive(page_folder)
             session.selection_editor()
             session.help_program(session.item(HELP_COMMAND), "Lesarium")
             session.end()
