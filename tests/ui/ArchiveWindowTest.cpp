@@ -219,6 +219,26 @@ INSTANTIATE_TEST_SUITE_P(Ways, ArchiveOpening,
             [](ArchiveWindow &w) { emit w.Calendar->activated(QDate(2024, 3, 12)); }, "Abendblatt20240312.htm" }),
     [](const testing::TestParamInfo<OpenWay> &info) { return std::string(info.param.name); });
 
+// A folder name that is no valid UTF-8 shows as far as text can carry it and opens by exactly its bytes.
+TEST_F(ArchiveWindowTest, ACopyWhoseFolderNameIsNoUtf8OpensByItsExactBytes)
+{
+    const fs::path folder = store() / std::string("Zeitung-\xE4\xFF");
+    writeCopy(folder / "Blatt20240310.htm", 10, at(2024, 3, 10, 8, 0));
+    ArchiveWindow &window = openArchive();
+    choosePaper(window, 3);
+    ASSERT_EQ(window.PaperList->topLevelItem(3)->text(1), QStringLiteral("1"));
+    EXPECT_TRUE(window.PaperList->topLevelItem(3)->text(0).startsWith(QStringLiteral("Zeitung-")));
+    browser->calls.clear();
+
+    window.OpenButton->click();
+
+    const QStringList navigations = browser->calls.filter(QStringLiteral("Navigate"));
+    ASSERT_EQ(navigations.size(), 1);
+    EXPECT_TRUE(navigations.first().endsWith(QStringLiteral("/Zeitung-%E4%FF/Blatt20240310.htm")))
+        << navigations.first().toStdString();
+    fs::remove_all(folder); // Qt's own removal cannot name it
+}
+
 TEST_F(ArchiveWindowTest, TheMonthViewMarksTheChosenPapersDaysAndAClickChoosesThatDaysCopy)
 {
     ArchiveWindow &window = openArchive();

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -45,6 +46,23 @@ TEST(CommandTable, NamesArePlainAndUniqueAndTheToolBarPlacesAreFilledOnce)
     ASSERT_EQ(buttons, 18);
     EXPECT_EQ(*places.begin(), 0);
     EXPECT_EQ(*places.rbegin(), 17);
+}
+
+// Two items on one key would make Qt's shortcut ambiguous: the key would run neither.
+TEST(CommandTable, NoTwoMenuItemsShareAKey)
+{
+    std::map<int, std::string> owners;
+    for (const CommandSpec &row : mainCommands()) {
+        if (!row.item.hasShortcut())
+            continue;
+        std::vector<QKeyCombination> keys { row.item.shortcut };
+        keys.insert(keys.end(), row.item.moreShortcuts.begin(), row.item.moreShortcuts.end());
+        for (const QKeyCombination key : keys) {
+            const auto [owner, fresh] = owners.emplace(key.toCombined(), row.item.name);
+            EXPECT_TRUE(fresh) << row.item.name << " takes " << QKeySequence(key).toString().toStdString() << " of "
+                               << owner->second;
+        }
+    }
 }
 
 TEST(CommandTable, EveryPictureHasAStyleFallback)
