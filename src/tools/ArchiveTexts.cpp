@@ -25,6 +25,8 @@ QString countOf(std::size_t number, const char *one, const char *many)
 
 // What the lines of skipped entries show at most before "und … weitere".
 constexpr qsizetype SkippedShown = 3;
+// And in its tool tip.
+constexpr qsizetype SkippedDetailed = 100;
 
 } // namespace
 
@@ -103,6 +105,14 @@ QString skippedLine(const QStringList &skipped)
         line
             += QStringLiteral(" und %1 weitere").arg(count(static_cast<std::uintmax_t>(skipped.size() - SkippedShown)));
     return line;
+}
+
+QString skippedDetails(const QStringList &skipped)
+{
+    QString details = skipped.mid(0, SkippedDetailed).join(QLatin1Char('\n'));
+    if (skipped.size() > SkippedDetailed)
+        details += QStringLiteral("\n… und %1 weitere").arg(count(std::uintmax_t(skipped.size() - SkippedDetailed)));
+    return details;
 }
 
 QString deleteChosenQuestion(std::size_t copies, std::uintmax_t bytes)

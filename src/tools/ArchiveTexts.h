@@ -31,6 +31,8 @@ QString emptyStoreLine(bool storeExists);
 // "Übergangen (2): Nicht lesbar: …; Ordner ohne Seite: …", the first few of what was skipped; empty when
 // nothing was.
 QString skippedLine(const QStringList &skipped);
+// All of it, one a line, for the line's tool tip: at most a hundred lines and "… und 5 weitere".
+QString skippedDetails(const QStringList &skipped);
 
 // The questions before copies go to the trash, naming the count and the size.
 QString deleteChosenQuestion(std::size_t copies, std::uintmax_t bytes);

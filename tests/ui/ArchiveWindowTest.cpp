@@ -492,6 +492,25 @@ TEST_F(ArchiveWindowTest, WhatTheTrashRefusesStaysAndIsSaid)
     EXPECT_EQ(window.OutcomeLine->text(), QStringLiteral("0 Kopien in den Papierkorb verschoben."));
 }
 
+// Tab goes through the controls as they stand: the lists, the month view and its buttons, the older copies and the
+// rule, then the window's own buttons.
+TEST_F(ArchiveWindowTest, TabGoesThroughTheControlsInTheirOrderOnScreen)
+{
+    ArchiveWindow &window = openArchive();
+    ArchiveCleanup &cleanup = *window.Cleanup;
+    const QList<QWidget *> expected
+        = { window.PaperList, window.CopyList, window.OpenButton, window.DeleteButton, cleanup.DeleteOlderButton,
+              cleanup.OlderDays, cleanup.KeepRule, cleanup.KeepDays, window.RefreshButton, window.CloseButton };
+    QList<QWidget *> reached;
+    QWidget *next = window.PaperList;
+    do {
+        if (expected.contains(next))
+            reached << next;
+        next = next->nextInFocusChain();
+    } while (next != window.PaperList);
+    EXPECT_EQ(reached, expected);
+}
+
 TEST_F(ArchiveWindowTest, TheKeepRuleIsStoredAndDeletesNothingByItself)
 {
     ArchiveWindow &window = openArchive();

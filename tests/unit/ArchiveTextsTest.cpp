@@ -82,6 +82,13 @@ TEST(ArchiveTexts, TheSkippedLineNamesTheFirstFewAndCountsTheRest)
     EXPECT_EQ(skippedLine({ QStringLiteral("Nicht lesbar: /a") }), QStringLiteral("Übergangen (1): Nicht lesbar: /a"));
     EXPECT_EQ(skippedLine({ "a", "b", "c" }), QStringLiteral("Übergangen (3): a; b; c"));
     EXPECT_EQ(skippedLine({ "a", "b", "c", "d", "e" }), QStringLiteral("Übergangen (5): a; b; c und 2 weitere"));
+    EXPECT_EQ(skippedDetails({ "a", "b" }), QStringLiteral("a\nb"));
+    QStringList many;
+    for (int i = 0; i < 105; ++i)
+        many << QString::number(i);
+    const QString details = skippedDetails(many);
+    EXPECT_TRUE(details.endsWith(QStringLiteral("\n99\n… und 5 weitere"))) << details.right(30).toStdString();
+    EXPECT_FALSE(details.contains(QStringLiteral("\n100\n")));
 }
 
 TEST(ArchiveTexts, TheQuestionsNameTheCountAndTheSize)

@@ -55,15 +55,16 @@ ArchiveCleanup::ArchiveCleanup(UserSettings &settings, QWidget *parent)
 QWidget *ArchiveCleanup::buildOlderRow()
 {
     auto *row = new QWidget(this);
+    // Made in the order they stand, which Tab follows.
+    DeleteOlderButton = new QPushButton(QStringLiteral("Äl&tere Kopien löschen..."), row);
+    DeleteOlderButton->setObjectName(QStringLiteral("DeleteOlderButton"));
+    DeleteOlderButton->setAutoDefault(false);
     OlderDays = makeDays(row, "OlderDays", QStringLiteral("Ältere Kopien löschen: es bleiben die letzten Tage"));
     ChosenPapers = new QRadioButton(QStringLiteral("der &gewählten Zeitungen"), row);
     ChosenPapers->setObjectName(QStringLiteral("ChosenPapers"));
     ChosenPapers->setChecked(true);
     AllPapers = new QRadioButton(QStringLiteral("aller Zeit&ungen"), row);
     AllPapers->setObjectName(QStringLiteral("AllPapers"));
-    DeleteOlderButton = new QPushButton(QStringLiteral("Äl&tere Kopien löschen..."), row);
-    DeleteOlderButton->setObjectName(QStringLiteral("DeleteOlderButton"));
-    DeleteOlderButton->setAutoDefault(false);
     connect(DeleteOlderButton, &QPushButton::clicked, this, &ArchiveCleanup::deleteOlderRequested);
 
     auto *layout = new QHBoxLayout(row);

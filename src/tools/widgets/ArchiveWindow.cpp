@@ -132,11 +132,12 @@ void ArchiveWindow::buildWindow()
     OutcomeLine->setObjectName(QStringLiteral("OutcomeLine"));
     OutcomeLine->setTextFormat(Qt::PlainText);
     OutcomeLine->hide();
-    Cleanup = new ArchiveCleanup(settings_, this);
 
+    // Made in the order Tab goes through them.
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(StoreLine);
     layout->addWidget(buildLists(), 1);
+    Cleanup = new ArchiveCleanup(settings_, this);
     layout->addWidget(SkippedLine);
     layout->addWidget(OutcomeLine);
     layout->addWidget(Cleanup);
@@ -462,7 +463,7 @@ void ArchiveWindow::showSkipped()
 {
     const QString line = skippedLine(skipped_);
     SkippedLine->setText(line);
-    SkippedLine->setToolTip(skipped_.join(QLatin1Char('\n')));
+    SkippedLine->setToolTip(skippedDetails(skipped_));
     SkippedLine->setVisible(!line.isEmpty());
 }
 
