@@ -2,38 +2,13 @@
 #include "FolderWalk.h"
 
 #include "tools/ArchiveSkips.h"
+#include "tools/OpenFolder.h"
 
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct DirCloser {
-    void operator()(DIR *dir) const { ::closedir(dir); }
-};
-using OpenFolder = std::unique_ptr<DIR, DirCloser>;
-
-// The folder opened for reading its entries; null when it cannot be read.
-OpenFolder openFolder(int parent, const char *name, int flags)
-{
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
-    if (fd < 0)
-        return nullptr;
-    DIR *dir = ::fdopendir(fd);
-    if (!dir)
-        ::close(fd);
-    return OpenFolder(dir);
-}
-
-bool isDotOrDotDot(const char *name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
 
 struct Walk {
     const std::function<void(const WalkedEntry &)> &visit;
@@ -60,7 +35,8 @@ struct Walk {
                 continue;
             }
             visit(WalkedEntry { folder, entry->d_name, attributes });
-            if (S_ISDIR(attributes.st_mode) && !into(openFolder(fd, entry->d_name, O_NOFOLLOW), folder / entry->d_name))
+            if (S_ISDIR(attributes.st_mode)
+                && !into(openFolder(fd, entry->d_name, LastStep::DoNotFollow), folder / entry->d_name))
                 return false;
         }
         return true;
@@ -84,5 +60,5 @@ bool walkFolder(const fs::path &folder, const std::function<void(const WalkedEnt
 {
     Walk walk { visit, skipped, std::move(stop) };
     // The folder itself may be a link (a store kept on another disk).
-    return walk.into(openFolder(AT_FDCWD, folder.c_str(), 0), folder);
+    return walk.into(openFolder(AT_FDCWD, folder.c_str(), LastStep::Follow), folder);
 }
