@@ -3,142 +3,246 @@
 
 #include "platform/PathText.h"
 #include "tools/ArchiveSkips.h"
+#include "tools/CopyNames.h"
+#include "tools/OpenFolder.h"
 #include "tools/PageDownloadRules.h"
-
-#include <QHash>
-#include <QRegularExpression>
+#include "tools/SideBySide.h"
 
 #include <algorithm>
-#include <system_error>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
+// A store holds some hundred paper folders of a few hundred copies each. Every folder is read once, the kinds of
+// its entries come with their names where the file system gives them, names are matched as their bytes, and a
+// page's own attributes are read only for the time it was saved. The paper folders are read side by side, as
+// each waits mostly on the system; the times become local times afterwards, on the calling thread, since that
+// conversion takes a lock that every thread would wait for.
+
 namespace {
 
-const QString FilesSuffix = QStringLiteral("_files");
-
-bool isPageName(const QString &name, bool *pdf)
+// An entry's kind as the listing gives it, or from its own attributes where the file system leaves it open.
+unsigned char kindOf(DIR *dir, const dirent &entry)
 {
-    const QString lower = name.toLower();
-    *pdf = lower.endsWith(QLatin1String(".pdf"));
-    return *pdf || lower.endsWith(QLatin1String(".htm")) || lower.endsWith(QLatin1String(".html"));
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type;
+    struct stat attributes { };
+    if (::fstatat(::dirfd(dir), entry.d_name, &attributes, AT_SYMLINK_NOFOLLOW) != 0)
+        return DT_UNKNOWN;
+    if (S_ISDIR(attributes.st_mode))
+        return DT_DIR;
+    if (S_ISLNK(attributes.st_mode))
+        return DT_LNK;
+    return S_ISREG(attributes.st_mode) ? DT_REG : DT_UNKNOWN;
 }
 
-QString stemOf(const QString &name)
+void say(QStringList *skipped, const QString &line)
 {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
+    if (skipped)
+        *skipped << line;
 }
 
-QDateTime modifiedAt(const fs::path &file)
+// A copy as read, its time still milliseconds since the epoch.
+struct FoundCopy {
+    ArchiveCopy copy;
+    qint64 writtenMs = 0;
+};
+
+bool newerFirst(const FoundCopy &a, const FoundCopy &b)
 {
-    std::error_code error;
-    const fs::file_time_type written = fs::last_write_time(file, error);
-    if (error)
-        return {};
-    const auto system = std::chrono::file_clock::to_sys(written);
-    return QDateTime::fromMSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::milliseconds>(system.time_since_epoch()).count());
+    if (a.copy.day.isValid() != b.copy.day.isValid())
+        return a.copy.day.isValid();
+    if (a.copy.day != b.copy.day)
+        return a.copy.day > b.copy.day;
+    if (a.writtenMs != b.writtenMs)
+        return a.writtenMs > b.writtenMs;
+    return a.copy.page.native() < b.copy.page.native();
 }
 
-bool newerFirst(const ArchiveCopy &a, const ArchiveCopy &b)
+// What one paper folder holds by name: its copies and its "…_files" folders, keyed by the stem they share.
+struct FolderNames {
+    std::vector<std::string> copies;
+    std::unordered_map<std::string, std::string> filesByStem;
+};
+
+FolderNames namesIn(DIR *dir, const fs::path &folder, QStringList *skipped)
 {
-    if (a.day.isValid() != b.day.isValid())
-        return a.day.isValid();
-    if (a.day != b.day)
-        return a.day > b.day;
-    return a.savedAt > b.savedAt;
+    FolderNames names;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (isDotOrDotDot(entry->d_name))
+            continue;
+        const std::string_view name = entry->d_name;
+        const unsigned char kind = kindOf(dir, *entry);
+        if (kind == DT_LNK) {
+            say(skipped, linkSkippedLine(folder / name));
+        } else if (kind == DT_DIR) {
+            if (const std::optional<std::string_view> stem = filesFolderStem(name))
+                names.filesByStem.emplace(*stem, name);
+        } else if (kind == DT_REG && copyKindOf(name)) {
+            names.copies.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+// Each copy's folder of files from those not yet taken; a page takes it before an edition of its day.
+void matchFiles(std::vector<FoundCopy> &found, FolderNames &names, const fs::path &folder)
+{
+    for (const bool pdfs : { false, true }) {
+        for (FoundCopy &each : found) {
+            if (each.copy.pdf != pdfs)
+                continue;
+            const auto files = names.filesByStem.find(std::string(stemOf(each.copy.page.filename().native())));
+            if (files == names.filesByStem.end())
+                continue;
+            each.copy.files = folder / files->second;
+            names.filesByStem.erase(files);
+        }
+    }
+}
+
+// The folder's copies newest first, with their times as read.
+std::vector<FoundCopy> copiesOf(DIR *dir, const fs::path &folder, QStringList *skipped)
+{
+    FolderNames names = namesIn(dir, folder, skipped);
+    std::vector<FoundCopy> found;
+    found.reserve(names.copies.size());
+    for (const std::string &name : names.copies) {
+        struct stat attributes { };
+        if (::fstatat(::dirfd(dir), name.c_str(), &attributes, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(attributes.st_mode)) {
+            // Gone or changed since the folder was read.
+            say(skipped, unreadableLine(folder / name));
+            continue;
+        }
+        const bool pdf = copyKindOf(name) == CopyKind::Pdf;
+        found.push_back({ { folder / name, dayInName(name), {}, pdf, std::nullopt },
+            static_cast<qint64>(attributes.st_mtim.tv_sec) * 1000 + attributes.st_mtim.tv_nsec / 1000000 });
+    }
+    matchFiles(found, names, folder);
+    for (const auto &orphan : names.filesByStem)
+        say(skipped, filesWithoutPageLine(folder / orphan.second));
+    std::sort(found.begin(), found.end(), newerFirst);
+    return found;
+}
+
+std::vector<ArchiveCopy> withLocalTimes(std::vector<FoundCopy> &&found)
+{
+    std::vector<ArchiveCopy> copies;
+    copies.reserve(found.size());
+    for (FoundCopy &each : found) {
+        each.copy.savedAt = QDateTime::fromMSecsSinceEpoch(each.writtenMs);
+        copies.push_back(std::move(each.copy));
+    }
+    return copies;
+}
+
+// A folder of the store, to be read for copies.
+struct StoreEntry {
+    std::string name;
+    fs::path path;
+};
+
+// The store's folders; a link among them is named in skipped, a file is no paper.
+std::vector<StoreEntry> foldersOf(DIR *dir, const fs::path &store, QStringList &skipped)
+{
+    std::vector<StoreEntry> folders;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (isDotOrDotDot(entry->d_name))
+            continue;
+        const unsigned char kind = kindOf(dir, *entry);
+        if (kind == DT_LNK)
+            skipped << linkSkippedLine(store / entry->d_name);
+        else if (kind == DT_DIR)
+            folders.push_back({ entry->d_name, store / entry->d_name });
+    }
+    return folders;
+}
+
+struct FolderCopies {
+    std::vector<FoundCopy> found;
+    QStringList skipped;
+};
+
+FolderCopies copiesBelow(int storeFd, const StoreEntry &folder)
+{
+    FolderCopies read;
+    const OpenFolder dir = openFolder(storeFd, folder.name.c_str(), LastStep::DoNotFollow);
+    if (!dir)
+        read.skipped << unreadableLine(folder.path);
+    else
+        read.found = copiesOf(dir.get(), folder.path, &read.skipped);
+    return read;
+}
+
+// The catalogue's position of each page folder name, as the bytes the download names the folder with; the first
+// line wins where two give one name.
+std::unordered_map<std::string, std::size_t> catalogueFolders(const std::vector<FrontPage> &catalogue)
+{
+    std::unordered_map<std::string, std::size_t> indexOfFolder;
+    indexOfFolder.reserve(catalogue.size());
+    for (std::size_t i = 0; i < catalogue.size(); ++i)
+        indexOfFolder.emplace(pathOfText(pageFolderName(catalogue[i].pathText)).native(), i);
+    return indexOfFolder;
+}
+
+bool inListingOrder(const ArchivePaper &a, const ArchivePaper &b)
+{
+    if (a.catalogueIndex.has_value() != b.catalogueIndex.has_value())
+        return a.catalogueIndex.has_value();
+    if (a.catalogueIndex)
+        return *a.catalogueIndex < *b.catalogueIndex;
+    if (a.folderName != b.folderName)
+        return a.folderName < b.folderName;
+    return a.folder.native() < b.folder.native();
 }
 
 } // namespace
 
 QDate dayOfCopyName(const QString &fileName)
 {
-    static const QRegularExpression digits(QStringLiteral("(\\d{8})\\.[^.]*$"));
-    const QRegularExpressionMatch match = digits.match(fileName);
-    if (!match.hasMatch())
-        return {};
-    return QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd"));
+    return dayInName(fileName.toStdString());
 }
 
 std::vector<ArchiveCopy> copiesIn(const fs::path &paperFolder, QStringList *skipped)
 {
-    std::vector<ArchiveCopy> copies;
-    QHash<QString, fs::path> filesFolders;
-    std::error_code error;
-    fs::directory_iterator entries(paperFolder, error);
-    if (error) {
-        if (skipped)
-            *skipped << unreadableLine(paperFolder);
-        return copies;
+    const OpenFolder dir = openFolder(AT_FDCWD, paperFolder.c_str(), LastStep::DoNotFollow);
+    if (!dir) {
+        say(skipped, unreadableLine(paperFolder));
+        return {};
     }
-    for (const fs::directory_entry &entry : entries) {
-        const QString name = displayText(entry.path().filename());
-        if (entry.is_symlink(error)) {
-            if (skipped)
-                *skipped << linkSkippedLine(entry.path());
-            continue;
-        }
-        if (entry.is_directory(error)) {
-            if (name.endsWith(FilesSuffix))
-                filesFolders.insert(name.chopped(FilesSuffix.size()), entry.path());
-            continue;
-        }
-        bool pdf = false;
-        if (!entry.is_regular_file(error) || !isPageName(name, &pdf))
-            continue;
-        copies.push_back({ entry.path(), dayOfCopyName(name), modifiedAt(entry.path()), pdf, std::nullopt });
-    }
-    for (ArchiveCopy &copy : copies) {
-        const auto files = filesFolders.find(stemOf(displayText(copy.page.filename())));
-        if (files != filesFolders.end()) {
-            copy.files = *files;
-            filesFolders.erase(files);
-        }
-    }
-    if (skipped) {
-        for (const fs::path &orphan : filesFolders)
-            *skipped << filesWithoutPageLine(orphan);
-    }
-    std::sort(copies.begin(), copies.end(), newerFirst);
-    return copies;
+    return withLocalTimes(copiesOf(dir.get(), paperFolder, skipped));
 }
 
 ArchiveListing listArchive(const fs::path &store, const std::vector<FrontPage> &catalogue)
 {
     ArchiveListing listing;
-    QHash<QString, std::size_t> indexOfFolder;
-    for (std::size_t i = 0; i < catalogue.size(); ++i)
-        indexOfFolder.insert(pageFolderName(catalogue[i].pathText), i);
-
-    std::error_code error;
-    fs::directory_iterator folders(store, error);
-    if (error) {
+    // The store itself may be a link, to a folder on another disk.
+    const OpenFolder dir = openFolder(AT_FDCWD, store.c_str(), LastStep::Follow);
+    if (!dir) {
         listing.skipped << unreadableLine(store);
         return listing;
     }
-    for (const fs::directory_entry &entry : folders) {
-        if (entry.is_symlink(error) || !entry.is_directory(error))
+    const std::vector<StoreEntry> folders = foldersOf(dir.get(), store, listing.skipped);
+    std::vector<FolderCopies> read(folders.size());
+    runSideBySide(folders.size(), [&](std::size_t i) { read[i] = copiesBelow(::dirfd(dir.get()), folders[i]); });
+
+    const std::unordered_map<std::string, std::size_t> indexOfFolder = catalogueFolders(catalogue);
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        listing.skipped << read[i].skipped;
+        if (read[i].found.empty())
             continue;
-        ArchivePaper paper { entry.path(), displayText(entry.path().filename()), {}, std::nullopt, {} };
-        paper.copies = copiesIn(entry.path(), &listing.skipped);
-        if (paper.copies.empty())
-            continue;
-        const auto known = indexOfFolder.constFind(paper.folderName);
-        if (known != indexOfFolder.constEnd()) {
-            paper.catalogueIndex = *known;
-            paper.pathText = catalogue[*known].pathText;
-        } else {
-            paper.pathText = paper.folderName;
-        }
+        ArchivePaper paper { folders[i].path, displayText(folders[i].path.filename()), {}, std::nullopt,
+            withLocalTimes(std::move(read[i].found)) };
+        const auto known = indexOfFolder.find(folders[i].name);
+        if (known != indexOfFolder.end())
+            paper.catalogueIndex = known->second;
+        paper.pathText = paper.catalogueIndex ? catalogue[*paper.catalogueIndex].pathText : paper.folderName;
         listing.papers.push_back(std::move(paper));
     }
-    std::sort(listing.papers.begin(), listing.papers.end(), [](const ArchivePaper &a, const ArchivePaper &b) {
-        if (a.catalogueIndex.has_value() != b.catalogueIndex.has_value())
-            return a.catalogueIndex.has_value();
-        if (a.catalogueIndex)
-            return *a.catalogueIndex < *b.catalogueIndex;
-        return a.folderName < b.folderName;
-    });
+    std::sort(listing.papers.begin(), listing.papers.end(), inListingOrder);
     return listing;
 }

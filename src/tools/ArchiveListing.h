@@ -36,7 +36,7 @@ struct ArchivePaper {
     QString pathText;
     // The catalogue's position of the paper; papers without a catalogue line come after all others, by name.
     std::optional<std::size_t> catalogueIndex;
-    // Newest first: by day, then by the time saved; copies without a day last.
+    // Newest first: by day, then by the time saved, then by name; copies without a day last.
     std::vector<ArchiveCopy> copies;
 
     const ArchiveCopy *newest() const { return copies.empty() ? nullptr : &copies.front(); }
@@ -49,7 +49,9 @@ struct ArchiveListing {
     QStringList skipped;
 };
 
-// Lists the store; a store that is missing or cannot be read gives no papers and says so in skipped.
+// Lists the store; a store that is missing or cannot be read gives no papers and says so in skipped. Follows no
+// link below the store (each is named in skipped). Reads the paper folders side by side on a few threads of its
+// own and uses no GUI type, so it may also run on a worker thread.
 ArchiveListing listArchive(const std::filesystem::path &store, const std::vector<FrontPage> &catalogue);
 
 // The copies of one page folder alone, newest first (the same rules as listArchive).

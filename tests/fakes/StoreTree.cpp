@@ -16,6 +16,10 @@ StoreTree::~StoreTree()
     std::error_code ignored;
     for (const fs::path &path : unreadable_)
         fs::permissions(path, fs::perms::owner_all, ignored);
+    // By the bytes of the names: the temporary folder's own removal goes through text and leaves a name behind
+    // that is no valid UTF-8.
+    for (const fs::directory_entry &entry : fs::directory_iterator(dir_.path().toStdString(), ignored))
+        fs::remove_all(entry.path(), ignored);
 }
 
 fs::path StoreTree::write(const fs::path &relative, const std::string &bytes) const

@@ -2,7 +2,7 @@
 #pragma once
 // A store of saved copies built file by file in a temporary folder, for the archive's tests: pages, "_files"
 // folders, links, sparse files and folders nobody may read. Whatever was made unreadable is made readable
-// again before the folder is removed.
+// again, and every name removed, when the tree goes.
 
 #include <QTemporaryDir>
 

@@ -5,6 +5,7 @@
 #include "tools/ArchiveSizes.h"
 
 #include "fakes/ReadOnlyFolder.h"
+#include "fakes/SkippedLines.h"
 #include "fakes/StoreTree.h"
 #include "platform/PathText.h"
 
@@ -41,13 +42,8 @@ struct CopyCase {
     std::function<void(StoreTree &)> build;
     std::function<void(StoreTree &)> afterListing;
     std::uintmax_t bytes;
-    std::function<QStringList(const StoreTree &)> skipped;
+    std::vector<Skip> skipped;
 };
-
-QStringList none(const StoreTree &)
-{
-    return {};
-}
 
 void nothing(StoreTree &) { }
 
@@ -61,18 +57,18 @@ const CopyCase CopyCases[] = {
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/skript.js", std::string(20, 'j'));
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/bilder/logo.png", std::string(7, 'b'));
         },
-        nothing, 157, none },
+        nothing, 157, {} },
     { "page-without-files", [](StoreTree &s) { s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm", Page100); },
-        nothing, 100, none },
+        nothing, 100, {} },
     { "empty-page-and-empty-files",
         [](StoreTree &s) {
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm");
             s.folder("Deutschland-Bayern-Tagblatt/Tagblatt20240314_files");
         },
-        nothing, 0, none },
+        nothing, 0, {} },
     { "sparse-2-GB-page",
         [](StoreTree &s) { s.sparse("Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm", TwoGigabytes); }, nothing,
-        TwoGigabytes, none },
+        TwoGigabytes, {} },
     { "link-in-files-neither-followed-nor-counted",
         [](StoreTree &s) {
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm", Page100);
@@ -81,15 +77,8 @@ const CopyCase CopyCases[] = {
             s.link("Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/ordner", outside.parent_path());
         },
         nothing, 100,
-        [](const StoreTree &s) {
-            // In the order of the folder's entries, which the file system chooses.
-            QStringList lines { QStringLiteral("Verknüpfung übergangen: %1")
-                                    .arg(displayText(
-                                        s / "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/gross.bin")),
-                QStringLiteral("Verknüpfung übergangen: %1")
-                    .arg(displayText(s / "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/ordner")) };
-            return lines;
-        } },
+        { { LinkSkipped, "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/gross.bin" },
+            { LinkSkipped, "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/ordner" } } },
     { "unreadable-folder-in-files-said-the-rest-counted",
         [](StoreTree &s) {
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm", Page100);
@@ -97,32 +86,21 @@ const CopyCase CopyCases[] = {
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/gesperrt/geheim.js", std::string(50, 'g'));
             s.makeUnreadable("Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/gesperrt");
         },
-        nothing, 130,
-        [](const StoreTree &s) {
-            return QStringList { QStringLiteral("Nicht lesbar: %1")
-                                     .arg(displayText(
-                                         s / "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/gesperrt")) };
-        } },
+        nothing, 130, { { Unreadable, "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/gesperrt" } } },
     { "page-removed-after-listing",
         [](StoreTree &s) {
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm", Page100);
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/stil.css", std::string(30, 'c'));
         },
         [](StoreTree &s) { fs::remove(s / "Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm"); }, 30,
-        [](const StoreTree &s) {
-            return QStringList { QStringLiteral("Nicht lesbar: %1")
-                                     .arg(displayText(s / "Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm")) };
-        } },
+        { { Unreadable, "Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm" } } },
     { "files-removed-after-listing",
         [](StoreTree &s) {
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314.htm", Page100);
             s.write("Deutschland-Bayern-Tagblatt/Tagblatt20240314_files/stil.css", std::string(30, 'c'));
         },
         [](StoreTree &s) { fs::remove_all(s / "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files"); }, 100,
-        [](const StoreTree &s) {
-            return QStringList { QStringLiteral("Nicht lesbar: %1")
-                                     .arg(displayText(s / "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files")) };
-        } },
+        { { Unreadable, "Deutschland-Bayern-Tagblatt/Tagblatt20240314_files" } } },
 };
 
 TEST(ArchiveSizes, CopySizeIsItsPageAndItsFilesInApparentBytes)
@@ -140,10 +118,7 @@ TEST(ArchiveSizes, CopySizeIsItsPageAndItsFilesInApparentBytes)
             bytes = copySize(copy, &skipped);
         }
         EXPECT_EQ(bytes, c.bytes);
-        QStringList expected = c.skipped(store);
-        skipped.sort();
-        expected.sort();
-        EXPECT_EQ(skipped, expected);
+        EXPECT_EQ(sortedLines(skipped), sortedLines(store.root(), c.skipped));
     }
 }
 
@@ -238,8 +213,7 @@ TEST(ArchiveSizes, StoreSpaceSaysWhatItCannotReadAndCountsTheRest)
     EXPECT_EQ(space.bytesOnDisk,
         allocated(store.root()) + allocated(store / Paper) + allocated(page)
             + allocated(store / "Deutschland-Bayern-Kurier"));
-    EXPECT_EQ(space.skipped,
-        QStringList { QStringLiteral("Nicht lesbar: %1").arg(displayText(store / "Deutschland-Bayern-Kurier")) });
+    EXPECT_EQ(sortedLines(space.skipped), sortedLines(store.root(), { { Unreadable, "Deutschland-Bayern-Kurier" } }));
     EXPECT_TRUE(space.complete);
 }
 
@@ -248,7 +222,7 @@ TEST(ArchiveSizes, StoreSpaceOfAMissingStoreIsNothingAndSaysSo)
     StoreTree store;
     const StoreSpace space = storeSpaceOnDisk(store / "fehlt");
     EXPECT_EQ(space.bytesOnDisk, 0u);
-    EXPECT_EQ(space.skipped, QStringList { QStringLiteral("Nicht lesbar: %1").arg(displayText(store / "fehlt")) });
+    EXPECT_EQ(sortedLines(space.skipped), sortedLines(store.root(), { { Unreadable, "fehlt" } }));
 }
 
 TEST(ArchiveSizes, StoreSpaceEndsEarlyWhenAskedToStop)
