@@ -1,0 +1,404 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The archive over a store of a year's copies: 400 papers × 365 days (146,000 copies, each a small page and a
+// "_files" folder with a picture and a style sheet, shared through hard links between a paper's copies as the
+// store keeps them). Prints, each beside the tool a user would otherwise use:
+//   - the listing of the whole store (warm, and cold when the page cache can be dropped) beside ls and find;
+//   - the sizes of one paper's 365 copies beside du --apparent-size;
+//   - the store's real size on disk beside du -s.
+//
+//   archive-bench [--warm-only] [--keep FOLDER]
+//       builds the store in a temporary folder, or in FOLDER/offline and keeps it there for the next run;
+//       --warm-only leaves out the cold runs, which drop the whole machine's page cache (as root) and take minutes.
+
+#include "tools/ArchiveListing.h"
+#include "tools/ArchiveSizes.h"
+#include "tools/PageDownloadRules.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Papers = 400;
+constexpr int Days = 365;
+// Catalogue lines beyond the papers with copies, as the delivered catalogue has about 470.
+constexpr int PapersWithoutCopies = 70;
+constexpr int Runs = 5;
+constexpr int ColdRuns = 3;
+
+// ---- the store ----
+
+struct BenchStore {
+    fs::path root;
+    std::vector<FrontPage> catalogue;
+    bool cold = true;
+};
+
+std::vector<FrontPage> benchCatalogue()
+{
+    std::vector<FrontPage> catalogue;
+    for (int i = 0; i < Papers + PapersWithoutCopies; ++i) {
+        const QString title = QStringLiteral("Zeitung %1").arg(i);
+        catalogue.push_back({ QStringLiteral("Land%1 / Gruppe %2 / %3").arg(i / 100).arg(i / 10).arg(title), title,
+            QStringLiteral("https://zeitung%1.example/").arg(i) });
+    }
+    return catalogue;
+}
+
+bool writeFile(const fs::path &path, const std::string &bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return ::close(fd) == 0 && written;
+}
+
+std::string pageOf(int paper, const std::string &stem)
+{
+    std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Zeitung " + std::to_string(paper)
+        + "</title><link rel=\"stylesheet\" href=\"" + stem + "_files/stil.css\"></head><body>\n<img src=\"" + stem
+        + "_files/logo.png\">\n";
+    while (page.size() < 2000)
+        page += "<p>Der Gemeinderat tagt am Donnerstag im Rathaus; die Umleitung bleibt bis Freitag.</p>\n";
+    return page + "</body></html>\n";
+}
+
+// Each copy saved at six in the morning of its day.
+void setSavedOnDay(const fs::path &page, const QDate &day)
+{
+    const timespec when { static_cast<time_t>(QDateTime(day, QTime(6, 0)).toSecsSinceEpoch()), 0 };
+    const timespec times[2] = { when, when };
+    ::utimensat(AT_FDCWD, page.c_str(), times, 0);
+}
+
+bool buildPaper(const fs::path &store, const FrontPage &paper, int number)
+{
+    const fs::path folder = store / pageFolderName(paper.pathText).toStdString();
+    fs::create_directories(folder);
+    const std::string title = "Zeitung" + std::to_string(number);
+    const QDate first(2023, 1, 1);
+    fs::path logo;
+    fs::path style;
+    for (int d = 0; d < Days; ++d) {
+        const QDate day = first.addDays(d);
+        const std::string stem = title + day.toString(QStringLiteral("yyyyMMdd")).toStdString();
+        const fs::path files = folder / (stem + "_files");
+        const fs::path page = folder / (stem + ".htm");
+        if (::mkdir(files.c_str(), 0755) != 0 || !writeFile(page, pageOf(number, stem)))
+            return false;
+        setSavedOnDay(page, day);
+        if (logo.empty()) {
+            logo = files / "logo.png";
+            style = files / "stil.css";
+            if (!writeFile(logo, std::string(1500, '\x89')) || !writeFile(style, std::string(600, '{')))
+                return false;
+        } else if (::link(logo.c_str(), (files / "logo.png").c_str()) != 0
+            || ::link(style.c_str(), (files / "stil.css").c_str()) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool buildStore(const BenchStore &store)
+{
+    for (int i = 0; i < Papers; ++i) {
+        if (!buildPaper(store.root, store.catalogue[static_cast<std::size_t>(i)], i))
+            return false;
+    }
+    return true;
+}
+
+// ---- timing ----
+
+double millisecondsOf(const QElapsedTimer &timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Contender {
+    const char *name;
+    std::function<void()> run;
+    std::vector<double> samples;
+    // Untimed, after each run: what the run left is given back.
+    std::function<void()> after = [] {};
+
+    double median() const
+    {
+        std::vector<double> values = samples;
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0 : values[values.size() / 2];
+    }
+};
+
+double timeOnce(const std::function<void()> &run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return millisecondsOf(timer);
+}
+
+// One warm-up each, then the contenders take turns, so that a change in the machine's load meets all alike.
+void measureWarm(std::vector<Contender> &contenders)
+{
+    for (Contender &contender : contenders) {
+        contender.run();
+        contender.after();
+    }
+    for (int i = 0; i < Runs; ++i) {
+        for (Contender &contender : contenders) {
+            contender.samples.push_back(timeOnce(contender.run));
+            contender.after();
+        }
+    }
+}
+
+bool dropCaches()
+{
+    ::sync();
+    std::ofstream drop("/proc/sys/vm/drop_caches");
+    drop << "3\n";
+    drop.flush();
+    return static_cast<bool>(drop);
+}
+
+// Each run after the page cache, the folder entries and the inodes were dropped; false when they cannot be.
+bool measureCold(std::vector<Contender> &contenders)
+{
+    for (int i = 0; i < ColdRuns; ++i) {
+        for (Contender &contender : contenders) {
+            if (!dropCaches())
+                return false;
+            contender.samples.push_back(timeOnce(contender.run));
+            contender.after();
+        }
+    }
+    return true;
+}
+
+// A tool's whole run, its output thrown away as a terminal would only scroll it.
+std::function<void()> tool(const QString &program, const QStringList &arguments)
+{
+    return [program, arguments] {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+    };
+}
+
+QString textOf(const fs::path &path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// The first figure of a tool's output, as du prints it.
+std::uintmax_t firstNumberOf(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return process.readAllStandardOutput().split('\t').value(0).trimmed().toULongLong();
+}
+
+void printRows(const std::vector<Contender> &contenders)
+{
+    const double own = contenders.front().median();
+    for (const Contender &contender : contenders)
+        std::printf(
+            "  %-34s %9.1f ms  (own/this %.2f)\n", contender.name, contender.median(), own / contender.median());
+}
+
+// ---- the figures ----
+
+void printStore(const BenchStore &store, double buildMs)
+{
+    std::uintmax_t names = 0;
+    std::uintmax_t folders = 0;
+    std::uintmax_t apparent = 0;
+    std::set<std::pair<dev_t, ino_t>> linked;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(store.root)) {
+        struct stat attributes { };
+        ::lstat(entry.path().c_str(), &attributes);
+        if (S_ISDIR(attributes.st_mode)) {
+            ++folders;
+        } else if (S_ISREG(attributes.st_mode)) {
+            ++names;
+            apparent += static_cast<std::uintmax_t>(attributes.st_size);
+            if (attributes.st_nlink > 1)
+                linked.insert({ attributes.st_dev, attributes.st_ino });
+        }
+    }
+    std::printf("store=%s papers=%d days=%d copies=%d folders=%ju file names=%ju (%zu of the files shared "
+                "through hard links) apparent=%.1f MB",
+        store.root.c_str(), Papers, Days, Papers * Days, folders, names, linked.size(),
+        static_cast<double>(apparent) / 1e6);
+    if (buildMs > 0)
+        std::printf(", built in %.1f s", buildMs / 1e3);
+    std::printf("\n\n");
+}
+
+// The store's folders as a shell's "offline/*" gives them to ls.
+QStringList paperFolders(const BenchStore &store)
+{
+    QStringList folders;
+    for (const fs::directory_entry &entry : fs::directory_iterator(store.root))
+        folders << textOf(entry.path());
+    folders.sort();
+    return folders;
+}
+
+void printListing(const BenchStore &store)
+{
+    const QString root = textOf(store.root);
+    ArchiveListing listing;
+    std::size_t copies = 0;
+    std::vector<Contender> contenders = {
+        { "listArchive (names, types, times)", [&] { listing = listArchive(store.root, store.catalogue); }, {},
+            [&] {
+                copies = 0;
+                for (const ArchivePaper &paper : listing.papers)
+                    copies += paper.copies.size();
+                listing = {};
+            } },
+        { "ls -R", tool(QStringLiteral("ls"), { QStringLiteral("-R"), root }), {} },
+        { "ls -lR (with times)", tool(QStringLiteral("ls"), { QStringLiteral("-lR"), root }), {} },
+        { "find", tool(QStringLiteral("find"), { root }), {} },
+        { "find -printf '%T@ %p' (with times)",
+            tool(QStringLiteral("find"), { root, QStringLiteral("-printf"), QStringLiteral("%T@ %p\\n") }), {} },
+        // What the listing reads: the paper folders, not what lies in the "_files" folders.
+        { "ls -l offline/* (paper folders)",
+            tool(QStringLiteral("ls"), QStringList { QStringLiteral("-l") } + paperFolders(store)), {} },
+        { "find -maxdepth 2 -printf '%T@ %p'",
+            tool(QStringLiteral("find"),
+                { root, QStringLiteral("-maxdepth"), QStringLiteral("2"), QStringLiteral("-printf"),
+                    QStringLiteral("%T@ %p\\n") }),
+            {} },
+    };
+    std::vector<Contender> cold = contenders;
+    measureWarm(contenders);
+    std::printf("listing the store (%zu copies listed), warm cache, median of %d after one warm-up:\n", copies, Runs);
+    printRows(contenders);
+    if (!store.cold) {
+        std::printf("listing the store, cold: left out (--warm-only)\n");
+    } else if (measureCold(cold)) {
+        std::printf("listing the store, cold (page cache, folder entries and inodes dropped before each run), "
+                    "median of %d:\n",
+            ColdRuns);
+        printRows(cold);
+    } else {
+        std::printf("listing the store, cold: not measured (/proc/sys/vm/drop_caches cannot be written; needs "
+                    "root)\n");
+    }
+    std::printf("goal: the listing in at most 500 ms\n\n");
+}
+
+void printPaperSizes(const BenchStore &store)
+{
+    const fs::path paper = store.root / pageFolderName(store.catalogue.front().pathText).toStdString();
+    const std::vector<ArchiveCopy> copies = copiesIn(paper);
+    std::uintmax_t total = 0;
+    std::vector<Contender> contenders = {
+        { "copySize × 365",
+            [&] {
+                total = 0;
+                for (const ArchiveCopy &copy : copies)
+                    total += copySize(copy);
+            },
+            {} },
+        { "du -s --apparent-size -b (folder)",
+            tool(QStringLiteral("du"),
+                { QStringLiteral("-s"), QStringLiteral("--apparent-size"), QStringLiteral("-b"), textOf(paper) }),
+            {} },
+    };
+    measureWarm(contenders);
+    std::printf("sizes of one paper's %zu copies (%ju bytes in all), warm cache:\n", copies.size(), total);
+    printRows(contenders);
+    std::printf("\n");
+}
+
+void printStoreSpace(const BenchStore &store)
+{
+    StoreSpace space;
+    std::vector<Contender> contenders = {
+        { "storeSpaceOnDisk", [&] { space = storeSpaceOnDisk(store.root); }, {} },
+        { "du -s -B1", tool(QStringLiteral("du"), { QStringLiteral("-s"), QStringLiteral("-B1"), textOf(store.root) }),
+            {} },
+    };
+    measureWarm(contenders);
+    const std::uintmax_t du
+        = firstNumberOf(QStringLiteral("du"), { QStringLiteral("-s"), QStringLiteral("-B1"), textOf(store.root) });
+    const std::uintmax_t duLinksTwice = firstNumberOf(QStringLiteral("du"),
+        { QStringLiteral("-s"), QStringLiteral("-B1"), QStringLiteral("--count-links"), textOf(store.root) });
+    std::printf("the store's real size on disk, warm cache:\n");
+    printRows(contenders);
+    std::printf("  storeSpaceOnDisk %.1f MB, du -s %.1f MB (%s), without sharing (du --count-links) %.1f MB; "
+                "%lld lines skipped\n",
+        static_cast<double>(space.bytesOnDisk) / 1e6, static_cast<double>(du) / 1e6,
+        space.bytesOnDisk == du ? "equal" : "DIFFERENT", static_cast<double>(duLinksTwice) / 1e6,
+        static_cast<long long>(space.skipped.size()));
+    std::printf("\n");
+}
+
+// The figures in the order printed, one function each. The archive window's figure (the time from the command
+// to the list on screen) and the tree's (what marking the papers with copies adds to the start) join here as
+// rows of their own over the same store (a window needs the QApplication in place of the QCoreApplication
+// below).
+const std::function<void(const BenchStore &)> Figures[] = {
+    printListing,
+    printPaperSizes,
+    printStoreSpace,
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    const bool warmOnly = arguments.removeAll(QStringLiteral("--warm-only")) > 0;
+    const bool keep = arguments.size() == 2 && arguments.front() == QStringLiteral("--keep");
+    if (!arguments.isEmpty() && !keep) {
+        std::fprintf(stderr, "usage: %s [--warm-only] [--keep FOLDER]\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir temporary;
+    const fs::path home = fs::absolute((keep ? arguments.back() : temporary.path()).toStdString());
+    BenchStore store { home / "offline", benchCatalogue(), !warmOnly };
+    double buildMs = 0;
+    const fs::path built = home / "archive-bench-store-built";
+    if (!fs::exists(built)) {
+        fs::remove_all(store.root);
+        fs::create_directories(store.root);
+        QElapsedTimer timer;
+        timer.start();
+        if (!buildStore(store)) {
+            std::fprintf(stderr, "cannot build the store in %s\n", store.root.c_str());
+            return 1;
+        }
+        buildMs = millisecondsOf(timer);
+        writeFile(built, "400 x 365\n");
+    }
+    printStore(store, buildMs);
+    for (const auto &figure : Figures)
+        figure(store);
+    return 0;
+}
