@@ -160,7 +160,10 @@ const QString Tagesspiegel = QStringLiteral("Deutschland / Berlin / Der Tagesspi
 TEST_F(SavedMarksTree, APaperWithCopiesCarriesTheTickAndTheDayOfItsNewestCopy)
 {
     Tree t(programDirectory);
-    t.tree.markSaved(days({ { Tagesspiegel, QDate(2008, 3, 14) } }));
+    // A folder may carry a group's path too, when a page was saved with the group chosen.
+    t.tree.markSaved(
+        days({ { Tagesspiegel, QDate(2008, 3, 14) }, { QStringLiteral("Deutschland / Berlin"), QDate(2008, 3, 1) },
+            { QStringLiteral("Deutschland"), QDate(2008, 3, 1) } }));
     QTreeWidgetItem *saved = t.open({ "Deutschland", "Berlin", "Der Tagesspiegel" });
     QTreeWidgetItem *other = t.open({ "Deutschland", "Berlin", "Berliner Zeitung" });
     ASSERT_TRUE(saved && other);
@@ -172,8 +175,12 @@ TEST_F(SavedMarksTree, APaperWithCopiesCarriesTheTickAndTheDayOfItsNewestCopy)
     EXPECT_TRUE(other->toolTip(0).isEmpty());
     EXPECT_FALSE(other->data(0, CatalogueTree::SavedDayRole).isValid());
     // Countries and groups are no papers, whatever their path would name.
+    for (const QTreeWidgetItem *node : { saved->parent(), saved->parent()->parent() }) {
+        EXPECT_TRUE(node->toolTip(0).isEmpty());
+        EXPECT_FALSE(node->data(0, CatalogueTree::SavedDayRole).isValid());
+    }
     EXPECT_EQ(t.pictureOf(saved->parent()), QStringLiteral("1"));
-    EXPECT_TRUE(saved->parent()->toolTip(0).isEmpty());
+    EXPECT_EQ(t.pictureOf(saved->parent()->parent()), QStringLiteral("0"));
 }
 
 // A screen reader hears the day with the paper's name, from the tree's own item.

@@ -18,10 +18,7 @@ void SavedMarks::readStore()
     read_ = false;
     savedMeanwhile_.clear();
     worker_.start([this, store = store_, read = reading_](std::stop_token stop) -> BackgroundWork::Delivery {
-        SavedDays days = read(store, stop);
-        if (stop.stop_requested())
-            return {};
-        return [this, days]() { take(days); };
+        return [this, days = read(store, stop)]() { take(days); };
     });
 }
 
