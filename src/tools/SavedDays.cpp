@@ -11,9 +11,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The day of the folder's newest copy; invalid when it holds none.
+// A page or a PDF edition, as the listing takes them.
+bool isCopyName(const QString &name)
+{
+    for (const QLatin1String ending : { QLatin1String(".htm"), QLatin1String(".html"), QLatin1String(".pdf") }) {
+        if (name.endsWith(ending, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The day of the folder's newest copy, as the listing would give it; invalid when it holds none. The names are
+// enough where they carry a day, so the copies' own attributes are read only for a folder whose copies carry
+// none: reading a whole store then takes a fraction of listing it.
 QDate newestIn(const fs::path &paperFolder)
 {
+    std::error_code error;
+    fs::directory_iterator entries(paperFolder, error);
+    if (error)
+        return {};
+    QDate newest;
+    bool undated = false;
+    for (const fs::directory_entry &entry : entries) {
+        if (entry.is_symlink(error) || !entry.is_regular_file(error))
+            continue;
+        const QString name = displayText(entry.path().filename());
+        if (!isCopyName(name))
+            continue;
+        const QDate day = dayOfCopyName(name);
+        if (!day.isValid())
+            undated = true;
+        else if (day > newest)
+            newest = day;
+    }
+    if (newest.isValid() || !undated)
+        return newest;
     const std::vector<ArchiveCopy> copies = copiesIn(paperFolder);
     return copies.empty() ? QDate() : dayOf(copies.front());
 }

@@ -201,4 +201,32 @@ TEST_F(SavedDaysTest, APathNamingNoFolderOfItsOwnReadsNothing)
     EXPECT_EQ(paperFolderOf(store(), Tagesspiegel), store() / TagesspiegelFolder);
 }
 
+// Read from names alone, the days are those of the listing's newest copies, for every kind of name a folder may
+// hold.
+TEST_F(SavedDaysTest, TheDaysAreThoseOfTheListingsNewestCopies)
+{
+    writtenOn(write("A-Datiert/Titel20080314.htm"), QDate(2001, 1, 1));
+    writtenOn(write("A-Datiert/Titel20090101.PDF"), QDate(2001, 1, 1));
+    write("A-Datiert/Notiz20300101.txt");
+    writtenOn(write("B-Ohne/Seite.html"), QDate(2011, 6, 1));
+    writtenOn(write("B-Ohne/Startseite.htm"), QDate(2012, 2, 29));
+    writtenOn(write("C-Gemischt/Titel20080314.htm"), QDate(2008, 3, 14));
+    writtenOn(write("C-Gemischt/Seite.htm"), QDate(2020, 1, 1));
+    write("D-Kein-Tag/Titel20081399.htm"); // no such day: counts as a copy without one
+    write("E-Nur-Dateien/Titel20080314_files/bild.png");
+    write(std::string("F-\xE4\xFF/Titel20100101.htm")); // a name that is no valid UTF-8
+    write("G-Link/Titel20080301.htm");
+    fs::create_symlink(store() / "A-Datiert" / "Titel20090101.PDF", store() / "G-Link" / "Titel20300101.htm");
+
+    const SavedDays days = SavedDays::read(store());
+    const ArchiveListing listing = listArchive(store(), {});
+
+    ASSERT_EQ(listing.papers.size(), 6U); // all but the folder of files without their page
+    EXPECT_EQ(days.size(), 6);
+    for (const ArchivePaper &paper : listing.papers) {
+        SCOPED_TRACE(paper.folderName.toStdString());
+        EXPECT_EQ(days.newestFor(paper.folderName), dayOf(*paper.newest()));
+    }
+}
+
 } // namespace
