@@ -2,24 +2,16 @@
 #include "SavedDays.h"
 
 #include "platform/PathText.h"
+#include "tools/CopyNames.h"
 #include "tools/PageDownloadRules.h"
 
+#include <string>
 #include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A page or a PDF edition, as the listing takes them.
-bool isCopyName(const QString &name)
-{
-    for (const QLatin1String ending : { QLatin1String(".htm"), QLatin1String(".html"), QLatin1String(".pdf") }) {
-        if (name.endsWith(ending, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
 
 // The day of the folder's newest copy, as the listing would give it; invalid when it holds none. The names are
 // enough where they carry a day, so the copies' own attributes are read only for a folder whose copies carry
@@ -35,10 +27,10 @@ QDate newestIn(const fs::path &paperFolder)
     for (const fs::directory_entry &entry : entries) {
         if (entry.is_symlink(error) || !entry.is_regular_file(error))
             continue;
-        const QString name = displayText(entry.path().filename());
-        if (!isCopyName(name))
+        const std::string name = entry.path().filename().native();
+        if (!copyKindOf(name))
             continue;
-        const QDate day = dayOfCopyName(name);
+        const QDate day = dayInName(name);
         if (!day.isValid())
             undated = true;
         else if (day > newest)
