@@ -4,22 +4,35 @@
 // store keeps them). Prints, each beside the tool a user would otherwise use:
 //   - the listing of the whole store (warm, and cold when the page cache can be dropped) beside ls and find;
 //   - the sizes of one paper's 365 copies beside du --apparent-size;
-//   - the store's real size on disk beside du -s.
+//   - the store's real size on disk beside du -s;
+//   - what marking the tree's papers with copies adds to the main window's start, beside the same start without
+//     a store.
 //
 //   archive-bench [--warm-only] [--keep FOLDER]
 //       builds the store in a temporary folder, or in FOLDER/offline and keeps it there for the next run;
 //       --warm-only leaves out the cold runs, which drop the whole machine's page cache (as root) and take minutes.
 
+#include "QuietTree.h"
+#include "app/ProgramFont.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/LineList.h"
+#include "catalogue/widgets/CatalogueTree.h"
+#include "catalogue/widgets/CatalogueTreeView.h"
+#include "platform/Ansi.h"
 #include "tools/ArchiveListing.h"
 #include "tools/ArchiveSizes.h"
 #include "tools/PageDownloadRules.h"
+#include "tools/widgets/SavedMarks.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -28,6 +41,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -358,21 +372,177 @@ void printStoreSpace(const BenchStore &store)
     std::printf("\n");
 }
 
+// ---- the tree's marks ----
+
+// The bench's papers as catalogue lines: "Land / Gruppe / Titel" in their columns, then the address.
+std::vector<std::string> catalogueLinesOf(const std::vector<FrontPage> &catalogue)
+{
+    const auto field = [](const QString &text, std::size_t width) {
+        std::string bytes = Ansi::fromUnicode(text);
+        bytes.resize(width, ' ');
+        return bytes;
+    };
+    std::vector<std::string> lines;
+    for (const FrontPage &paper : catalogue) {
+        const QStringList parts = paper.pathText.split(QStringLiteral(" / "));
+        lines.push_back(field(parts.value(0), 15) + field(parts.value(1), 30) + field(parts.value(2), 30)
+            + paper.address.toStdString());
+    }
+    return lines;
+}
+
+// The main window's tree as it starts: the catalogue loaded and the tree painted once, the marks read from the
+// store on their worker and put on the tree when they come.
+struct StartingTree {
+    StartingTree(const fs::path &programDirectory, const fs::path &store)
+        : tree(&TreeView1, ListBox1, ListBox2, programDirectory, UserFiles(programDirectory), plainTreePictures(),
+            CatalogueTree::Roles { host, host, host })
+        , marks(tree, store, nullptr, [this](const fs::path &folder, std::stop_token stop) {
+            QElapsedTimer timer;
+            timer.start();
+            SavedDays days = SavedDays::read(folder, stop);
+            readingMs = millisecondsOf(timer);
+            readingDone = true;
+            return days;
+        })
+    {
+        setUpCatalogueTreeView(&TreeView1, programFont(10));
+        TreeView1.resize(218, 500);
+    }
+
+    QTreeWidget TreeView1;
+    LineList ListBox1;
+    LineList ListBox2;
+    QuietHost host;
+    CatalogueTree tree;
+    double readingMs = 0;
+    std::atomic<bool> readingDone = false;
+    SavedMarks marks;
+};
+
+struct StartFigures {
+    double startMs = 0; // the tree's part of the start: catalogue loaded, tree shown and painted
+    double readCallMs = 0; // on the GUI thread: starting the reading
+    double deliveryMs = 0; // on the GUI thread: the marks put on the tree
+    double readyMs = 0; // from the start of the reading until the marks are on the tree
+    double readingMs = 0; // the reading itself, on its worker
+};
+
+// One start; the events of the marks' delivery are timed one by one, so only that work counts.
+StartFigures startOnce(const fs::path &programDirectory, const fs::path &store)
+{
+    StartFigures figures;
+    StartingTree start(programDirectory, store);
+    QElapsedTimer timer;
+    timer.start();
+    start.tree.LoadCatalogue();
+    start.TreeView1.show();
+    QCoreApplication::processEvents();
+    figures.startMs = millisecondsOf(timer);
+
+    QElapsedTimer ready;
+    ready.start();
+    figures.readCallMs = timeOnce([&] { start.marks.readStore(); });
+    // The window goes on with its own work meanwhile; only the turn that puts the marks on counts.
+    while (!start.readingDone)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    while (!start.marks.isRead()) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents();
+        if (start.marks.isRead())
+            figures.deliveryMs = millisecondsOf(turn);
+    }
+    figures.readyMs = millisecondsOf(ready);
+    figures.readingMs = start.readingMs;
+    return figures;
+}
+
+template <typename Field> double medianOf(const std::vector<StartFigures> &runs, Field field)
+{
+    std::vector<double> values;
+    for (const StartFigures &run : runs)
+        values.push_back(run.*field);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// What marking the papers with copies adds to the main window's start, beside the same start without a store;
+// and, with every group open, what a save costs the tree when it marks its paper.
+void printTreeMarks(const BenchStore &store)
+{
+    QTemporaryDir programFolder;
+    const fs::path programDirectory = programFolder.path().toStdString() + "/";
+    CatalogueFile::write(programDirectory / "LesarDB.lrx", catalogueLinesOf(store.catalogue));
+    const fs::path noStore = programDirectory / "offline";
+
+    std::vector<StartFigures> without;
+    std::vector<StartFigures> with;
+    startOnce(programDirectory, store.root); // warm-up
+    for (int i = 0; i < Runs; ++i) {
+        without.push_back(startOnce(programDirectory, noStore));
+        with.push_back(startOnce(programDirectory, store.root));
+    }
+    std::printf("marking the tree at the start (%d papers with copies, %d lines), median of %d:\n", Papers,
+        Papers + PapersWithoutCopies, Runs);
+    for (const auto &[name, runs] :
+        { std::pair { "without a store", &without }, std::pair { "with the store", &with } }) {
+        std::printf("  %-16s tree start %6.1f ms | added on the GUI thread: reading started %5.2f ms + marks put "
+                    "on %5.2f ms = %5.2f ms | marks on the tree %6.1f ms after the start of the reading (reading on "
+                    "its worker %6.1f ms)\n",
+            name, medianOf(*runs, &StartFigures::startMs), medianOf(*runs, &StartFigures::readCallMs),
+            medianOf(*runs, &StartFigures::deliveryMs),
+            medianOf(*runs, &StartFigures::readCallMs) + medianOf(*runs, &StartFigures::deliveryMs),
+            medianOf(*runs, &StartFigures::readyMs), medianOf(*runs, &StartFigures::readingMs));
+    }
+
+    // Every group open, so every paper's node is built and marked; then one paper saved again.
+    StartingTree open(programDirectory, store.root);
+    open.tree.LoadCatalogue();
+    open.TreeView1.show();
+    open.marks.readStore();
+    while (!open.marks.isRead())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    int papers = 0;
+    const double openAllMs = timeOnce([&] {
+        for (int c = 0; c < open.TreeView1.topLevelItemCount(); ++c) {
+            QTreeWidgetItem *country = open.TreeView1.topLevelItem(c);
+            country->setExpanded(true);
+            open.tree.TreeView1Expanding(country);
+            for (int g = 0; g < country->childCount(); ++g) {
+                open.tree.TreeView1Expanding(country->child(g));
+                papers += country->child(g)->childCount();
+            }
+        }
+        QCoreApplication::processEvents();
+    });
+    std::vector<double> saves;
+    for (int i = 0; i < Runs; ++i)
+        saves.push_back(timeOnce([&] { open.marks.copiesChanged(store.catalogue.front().pathText); }));
+    std::sort(saves.begin(), saves.end());
+    std::printf("  every group opened and marked (%d papers built) %.1f ms; a save marking its paper with all of them "
+                "built: %.2f ms (median of %d)\n",
+        papers, openAllMs, saves[saves.size() / 2], Runs);
+    std::printf("goal: at most 20 ms added to the start, which may come after the window shows\n\n");
+}
+
 // The figures in the order printed, one function each. The archive window's figure (the time from the command
-// to the list on screen) and the tree's (what marking the papers with copies adds to the start) join here as
-// rows of their own over the same store (a window needs the QApplication in place of the QCoreApplication
-// below).
+// to the list on screen) joins here as a row of its own over the same store.
 const std::function<void(const BenchStore &)> Figures[] = {
     printListing,
     printPaperSizes,
     printStoreSpace,
+    printTreeMarks,
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    // The tree's figures need widgets; without a display they are drawn off screen.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
     const bool warmOnly = arguments.removeAll(QStringLiteral("--warm-only")) > 0;
     const bool keep = arguments.size() == 2 && arguments.front() == QStringLiteral("--keep");

@@ -2,19 +2,16 @@
 // Loads catalogues of 1,000, 10,000 and 100,000 lines into a real tree and opens a country and a group,
 // printing the median times of several runs.
 
+#include "QuietTree.h"
 #include "app/ProgramFont.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/LineList.h"
 #include "catalogue/widgets/CatalogueTree.h"
 #include "catalogue/widgets/CatalogueTreeView.h"
 #include "platform/Ansi.h"
-#include "roles/ChosenPaper.h"
-#include "roles/CommandStates.h"
-#include "roles/Messages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -102,31 +99,6 @@ std::vector<std::string> catalogue(int size)
     return lines;
 }
 
-// The main window's parts the tree changes; only messages are worth seeing here.
-class QuietHost : public ChosenPaper, public CommandStates, public Messages {
-public:
-    QString pathText() const override { return {}; }
-    void setPathText(const QString &) override { }
-    void resetPathText() override { }
-    QString address() const override { return {}; }
-    void setAddress(const QString &) override { }
-    void setCommandEnabled(MainCommand, bool) override { }
-    void setCommandLook(MainCommand, bool, const QString &) override { }
-    void inform(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
-
-std::array<QIcon, 3> pictures()
-{
-    std::array<QIcon, 3> icons;
-    const Qt::GlobalColor colors[] = { Qt::blue, Qt::darkGray, Qt::white };
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(colors[i]);
-        icons[i] = QIcon(pixmap);
-    }
-    return icons;
-}
-
 // Milliseconds of one call, the repaint it schedules included.
 double timed(const std::function<void()> &work)
 {
@@ -146,7 +118,7 @@ double median(std::vector<double> values)
 // One main window's worth of state: the tree, the hidden lists and the controller.
 struct Window {
     explicit Window(const std::filesystem::path &programDirectory)
-        : tree(&TreeView1, ListBox1, ListBox2, programDirectory, UserFiles(programDirectory), pictures(),
+        : tree(&TreeView1, ListBox1, ListBox2, programDirectory, UserFiles(programDirectory), plainTreePictures(),
             CatalogueTree::Roles { host, host, host })
     {
         setUpCatalogueTreeView(&TreeView1, programFont(10));
