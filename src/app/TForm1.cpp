@@ -593,6 +593,7 @@ void TForm1::archiveClick()
         archive_
             = std::make_unique<ArchiveWindow>(ArchiveWindow::Roles { *session_, *focus_, *paper_, *messages_, guard_ },
                 ListBox1, ListBox2, services, this);
+        connect(archive_.get(), &ArchiveWindow::copiesDeleted, savedMarks_.get(), &SavedMarks::readStore);
     }
     archive_->open();
 }

@@ -18,6 +18,7 @@
 #include "roles/ChosenPaper.h"
 #include "roles/CommandStates.h"
 #include "roles/Messages.h"
+#include "tools/widgets/ArchiveWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -340,6 +341,28 @@ TEST_F(SavedMarksWindow, ASaveOfTheFrontPagesMarksEachPaperSaved)
     EXPECT_EQ(toolTipOf({ "Deutschland", "Berlin", "Der Tagesspiegel" }),
         QStringLiteral("Gespeichert, zuletzt am 14.03.2008"));
     EXPECT_EQ(toolTipOf({ "Deutschland", "Berlin", "Berliner Zeitung" }), QString());
+}
+
+// Copies deleted in the archive window leave the tree's marks as the store then is.
+TEST_F(SavedMarksWindow, CopiesDeletedInTheArchiveTakeTheirMarkAway)
+{
+    writeCopy("Deutschland-Berlin-DerTagesspiegel", "Tagesspiegel20080314.htm");
+    openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->savedMarks().isRead(); }));
+    ASSERT_FALSE(toolTipOf({ "Deutschland", "Berlin", "Der Tagesspiegel" }).isEmpty());
+    form->findChild<QAction *>(QStringLiteral("archive"))->trigger();
+    ArchiveWindow *archive = form->archiveWindow();
+    ASSERT_NE(archive, nullptr);
+    ASSERT_EQ(archive->CopyList->topLevelItemCount(), 1);
+    archive->CopyList->clearSelection();
+    archive->CopyList->topLevelItem(0)->setSelected(true);
+    program.dialogs->answers = { true };
+
+    archive->deleteChosenCopies();
+
+    ASSERT_FALSE(fs::exists(store() / "Deutschland-Berlin-DerTagesspiegel" / "Tagesspiegel20080314.htm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->savedMarks().isRead(); }));
+    EXPECT_EQ(toolTipOf({ "Deutschland", "Berlin", "Der Tagesspiegel" }), QString());
 }
 
 // A copy saved while the store is still being read may be missed by that reading: its paper is read again

@@ -595,6 +595,8 @@ void ArchiveWindow::deleted(const DeletionOutcome &outcome)
 {
     refresh();
     showOutcome(movedLine(outcome.moved));
+    if (outcome.moved > 0)
+        emit copiesDeleted();
 }
 
 void ArchiveWindow::showOutcome(const QString &text)

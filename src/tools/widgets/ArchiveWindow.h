@@ -94,6 +94,10 @@ public:
     QPushButton *RefreshButton = nullptr;
     QPushButton *CloseButton = nullptr;
 
+signals:
+    // Copies went to the trash: the store holds fewer than before.
+    void copiesDeleted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
