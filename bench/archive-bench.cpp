@@ -18,12 +18,16 @@
 #include "catalogue/LineList.h"
 #include "catalogue/widgets/CatalogueTree.h"
 #include "catalogue/widgets/CatalogueTreeView.h"
+#include "fakes/FakeProgramWindow.h"
 #include "platform/Ansi.h"
 #include "tools/ArchiveListing.h"
 #include "tools/ArchiveSizes.h"
+#include "tools/CopyPlacement.h"
 #include "tools/PageDownloadRules.h"
+#include "tools/widgets/ArchiveWindow.h"
 #include "tools/widgets/SavedMarks.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -526,13 +530,117 @@ void printTreeMarks(const BenchStore &store)
     std::printf("goal: at most 20 ms added to the start, which may come after the window shows\n\n");
 }
 
-// The figures in the order printed, one function each. The archive window's figure (the time from the command
-// to the list on screen) joins here as a row of its own over the same store.
+// One archive command in the main window over the fake program whose store is the bench's: from the menu item to
+// the window's list of papers painted; and choosing another paper until its copies are painted.
+struct WindowFigures {
+    double commandMs = 0;
+    double choiceMs = 0;
+    int papers = 0;
+};
+
+WindowFigures archiveOnce(FakeProgramWindow &main)
+{
+    WindowFigures figures;
+    QAction *command = main.form->findChild<QAction *>(QStringLiteral("archive"));
+    figures.commandMs = timeOnce([&] {
+        command->trigger();
+        ArchiveWindow *window = main.form->archiveWindow();
+        window->repaint();
+        QCoreApplication::processEvents();
+        figures.papers = window->PaperList->topLevelItemCount();
+    });
+    ArchiveWindow *window = main.form->archiveWindow();
+    figures.choiceMs = timeOnce([&] {
+        window->PaperList->setCurrentItem(window->PaperList->topLevelItem(figures.papers / 2));
+        window->repaint();
+    });
+    window->finishCounting();
+    window->hide();
+    return figures;
+}
+
+void printArchiveWindow(const BenchStore &store)
+{
+    FakeProgramWindow main;
+    CatalogueFile::write(main.program.file("LesarDB.lrx"), catalogueLinesOf(store.catalogue));
+    fs::create_directory_symlink(store.root, main.program.file("offline"));
+    main.openWindow();
+    std::vector<double> commands;
+    std::vector<double> choices;
+    int papers = 0;
+    archiveOnce(main); // warm-up: the window is made on first use
+    for (int i = 0; i < Runs; ++i) {
+        const WindowFigures figures = archiveOnce(main);
+        commands.push_back(figures.commandMs);
+        choices.push_back(figures.choiceMs);
+        papers = figures.papers;
+    }
+    std::sort(commands.begin(), commands.end());
+    std::sort(choices.begin(), choices.end());
+    std::printf("the archive window over the store (%d papers listed), warm cache, median of %d:\n", papers, Runs);
+    std::printf("  from the command to the list of papers painted  %6.1f ms\n", commands[commands.size() / 2]);
+    std::printf("  another paper chosen until its copies are painted %6.1f ms\n", choices[choices.size() / 2]);
+    std::printf("goal: the list on screen at most 500 ms after the command\n\n");
+}
+
+// One day's copy of a paper as the front pages write it: a page, 40 files the site serves every day alike (logos,
+// styles, scripts; 2 to 60 KB) and 8 pictures of the day (80 KB each).
+void writeDaysCopy(const fs::path &folder, int day)
+{
+    const QString name = QStringLiteral("Blatt202401%1").arg(day, 2, 10, QLatin1Char('0'));
+    const fs::path files = folder / (name + QStringLiteral("_files")).toStdString();
+    fs::create_directories(files);
+    writeFile(folder / (name + QStringLiteral(".htm")).toStdString(), "<html><body>" + std::to_string(day) + "</body>");
+    for (int i = 0; i < 40; ++i)
+        writeFile(files / ("alike" + std::to_string(i) + ".css"),
+            std::string(2048 + i * 1500, static_cast<char>('a' + i % 26)));
+    for (int i = 0; i < 8; ++i)
+        writeFile(
+            files / ("bild" + std::to_string(i) + ".jpg"), std::string(80 * 1024, static_cast<char>(day * 8 + i)));
+}
+
+// 30 daily copies of one paper placed as the front pages place them (files alike shared through hard links),
+// beside the same 30 copies written plainly.
+void printSharedCopies(const BenchStore &)
+{
+    QTemporaryDir folder;
+    const fs::path store = fs::path(folder.path().toStdString()) / "offline";
+    const fs::path shared = store / "Land-Gruppe-Geteilt";
+    const fs::path plain = fs::path(folder.path().toStdString()) / "plain" / "Land-Gruppe-Einfach";
+    fs::create_directories(shared);
+    fs::create_directories(plain);
+    const double placeMs = timeOnce([&] {
+        for (int day = 1; day <= 30; ++day) {
+            CopyWorkFolder work(store);
+            writeDaysCopy(work.path(), day);
+            const QString name = QStringLiteral("Blatt202401%1.htm").arg(day, 2, 10, QLatin1Char('0'));
+            work.placeInto(work.path() / name.toStdString(), shared);
+        }
+    });
+    for (int day = 1; day <= 30; ++day)
+        writeDaysCopy(plain, day);
+    const std::uintmax_t sharedBytes = storeSpaceOnDisk(shared).bytesOnDisk;
+    const std::uintmax_t plainBytes = storeSpaceOnDisk(plain).bytesOnDisk;
+    const std::uintmax_t duShared
+        = firstNumberOf(QStringLiteral("du"), { QStringLiteral("-s"), QStringLiteral("-B1"), textOf(shared) });
+    const std::uintmax_t duPlain
+        = firstNumberOf(QStringLiteral("du"), { QStringLiteral("-s"), QStringLiteral("-B1"), textOf(plain) });
+    std::printf("30 daily copies of one paper (40 files alike each day, 8 pictures of the day):\n");
+    std::printf("  placed with shared files  %7.1f MB on disk (du -s %.1f MB), placing took %.1f ms\n",
+        static_cast<double>(sharedBytes) / 1e6, static_cast<double>(duShared) / 1e6, placeMs);
+    std::printf("  written plainly           %7.1f MB on disk (du -s %.1f MB); shared/plain %.2f\n\n",
+        static_cast<double>(plainBytes) / 1e6, static_cast<double>(duPlain) / 1e6,
+        static_cast<double>(sharedBytes) / static_cast<double>(plainBytes));
+}
+
+// The figures in the order printed, one function each.
 const std::function<void(const BenchStore &)> Figures[] = {
     printListing,
     printPaperSizes,
     printStoreSpace,
     printTreeMarks,
+    printArchiveWindow,
+    printSharedCopies,
 };
 
 } // namespace
