@@ -8,6 +8,7 @@
 #include "roles/ChosenPaper.h"
 #include "roles/Session.h"
 #include "tools/FrontPageList.h"
+#include "tools/SavedCopyOpening.h"
 
 #include <system_error>
 
@@ -44,9 +45,7 @@ bool ArchiveReading::open(const ArchivePaper &paper, const ArchiveCopy &copy)
     std::error_code error;
     if (!std::filesystem::is_regular_file(copy.page, error))
         return false;
-    roles_.session.goOffline();
-    browser_.Navigate(fileAddress(copy.page));
-    roles_.focus.focusBrowser();
+    openSavedCopy(copy.page, roles_.session, browser_, roles_.focus);
     roles_.paper.setPathText(paper.pathText);
     return true;
 }

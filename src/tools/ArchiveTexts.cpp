@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArchiveTexts.h"
 
+#include "catalogue/SavedMark.h"
+
 #include <QLocale>
 
 #include <array>
@@ -49,7 +51,7 @@ QString sizeText(std::uintmax_t bytes)
 
 QString dayText(const QDate &day)
 {
-    return day.isValid() ? day.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("ohne Datum");
+    return day.isValid() ? copyDayText(day) : QStringLiteral("ohne Datum");
 }
 
 QString savedText(const ArchiveCopy &copy)

@@ -8,6 +8,7 @@
 #include "roles/BrowserFocus.h"
 #include "roles/Session.h"
 #include "tools/ArchiveListing.h"
+#include "tools/SavedCopyOpening.h"
 #include "tools/SavedDays.h"
 
 #include <optional>
@@ -34,7 +35,5 @@ void SavedCopyOffer::paperNotReached(const QString &pathText)
         = QStringLiteral("Keine Verbindung. Die gespeicherte Kopie vom %1 öffnen?").arg(copyDayText(dayOf(newest)));
     if (!dialogs_.askYesNo(window_, question))
         return;
-    roles_.session.goOffline();
-    browser_.Navigate(fileAddress(newest.page));
-    roles_.focus.focusBrowser();
+    openSavedCopy(newest.page, roles_.session, browser_, roles_.focus);
 }
