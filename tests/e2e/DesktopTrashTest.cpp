@@ -25,8 +25,16 @@ protected:
         fs::create_directories(dataHome());
         fs::create_directories(folder());
         setDataHome(dataHome());
+        // The trash of the user's data folder takes what lies on the home's file system; an item elsewhere goes to
+        // the trash at the top of its own file system. The home is put beside the items, wherever the temporary
+        // folder lies.
+        qputenv("HOME", QByteArray::fromStdString(root().string()));
     }
-    void TearDown() override { qputenv("XDG_DATA_HOME", earlierDataHome_); }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_HOME", earlierDataHome_);
+        qputenv("HOME", earlierHome_);
+    }
 
     static void setDataHome(const fs::path &path)
     {
@@ -57,6 +65,7 @@ protected:
 private:
     QTemporaryDir temporary_;
     QByteArray earlierDataHome_ = qgetenv("XDG_DATA_HOME");
+    QByteArray earlierHome_ = qgetenv("HOME");
 };
 
 TEST_F(DesktopTrashTest, APageGoesIntoTheTrashWithANoteOfWhereItLay)

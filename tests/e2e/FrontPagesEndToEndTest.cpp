@@ -288,6 +288,11 @@ TEST_F(FrontPagesEndToEnd, ADaysCopySharesTheFilesOfTheCopyBeforeAndTheRuleMoves
     // The eight pictures at least; the page itself and what the engine writes anew may differ.
     EXPECT_GE(shared, 8) << namesIn(filesFolderOf(today)).join(u' ').toStdString();
 
+    // The user's data folder's trash takes what lies on the home's file system: the home goes beside the store's
+    // temporary folder for this save.
+    const QByteArray earlierHome = qgetenv("HOME");
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    qputenv("HOME", QFileInfo(dataHome).path().toLocal8Bit());
     setKeptDays(*fakes_.settings, 7);
     fakes_.dialogs->messages.clear();
     form_->TitelseitenderAuswahlspeichern1Click();
@@ -299,7 +304,8 @@ TEST_F(FrontPagesEndToEnd, ADaysCopySharesTheFilesOfTheCopyBeforeAndTheRuleMoves
             QString::fromStdString(filesFolderOf(today).filename().string()) }));
     for (const auto &[file, bytes] : todaysFiles)
         EXPECT_EQ(fileText(file), bytes) << file;
-    const std::filesystem::path trash = qEnvironmentVariable("XDG_DATA_HOME").toStdString() + "/Trash/files";
+    qputenv("HOME", earlierHome);
+    const std::filesystem::path trash = dataHome.toStdString() + "/Trash/files";
     EXPECT_TRUE(namesIn(trash).contains(QStringLiteral("Fernblatt20000101.htm")))
         << namesIn(trash).join(u' ').toStdString();
     EXPECT_TRUE(namesIn(trash).contains(QStringLiteral("Fernblatt20000101_files")));

@@ -37,6 +37,13 @@ public:
         const QFileInfo item(QDir(displayText(here_)), moved);
         fs::rename(pathOfText(item.absoluteFilePath()), original, error_);
         fs::remove(here_ / "info" / pathOfText(item.fileName() + QStringLiteral(".trashinfo")), error_);
+        removeMadeFolders();
+    }
+
+    // The folders Qt made there and left empty, also when the move itself then failed (the working directory on
+    // another file system); a folder that holds anything stays.
+    void removeMadeFolders()
+    {
         if (!hadFiles_)
             fs::remove(here_ / "files", error_);
         if (!hadInfo_)
@@ -64,10 +71,16 @@ std::optional<QString> DesktopTrash::moveToTrash(const fs::path &path)
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!dataHome.isEmpty())
         QDir().mkpath(dataHome);
+    // Something other than a folder where the data folder's trash belongs: no trash to be found.
+    const fs::path dataTrash = pathOfText(dataHome) / "Trash";
+    if (!dataHome.isEmpty() && fs::exists(fs::symlink_status(dataTrash, error)) && !fs::is_directory(dataTrash, error))
+        return notMoved(text, QStringLiteral("kein Papierkorb zu finden"));
     OutsideTrash outside;
     QString inTrash;
-    if (!QFile::moveToTrash(text, &inTrash))
+    if (!QFile::moveToTrash(text, &inTrash)) {
+        outside.removeMadeFolders();
         return notMoved(text, QStringLiteral("der Papierkorb nimmt es nicht an"));
+    }
     if (QFileInfo(inTrash).isRelative()) {
         outside.undo(inTrash, path);
         return notMoved(text, QStringLiteral("kein Papierkorb zu finden"));
