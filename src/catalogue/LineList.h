@@ -25,3 +25,10 @@ private:
     std::vector<std::string> lines_;
     bool sorted_ = false;
 };
+
+// The full catalogue as loaded: the full one held beside a personal catalogue (ListBox2), or else the active
+// one (ListBox1), which is then the full catalogue itself.
+inline const LineList &fullCatalogueOf(const LineList &active, const LineList &full)
+{
+    return full.empty() ? active : full;
+}

@@ -55,8 +55,7 @@ bool SelectionEditor::save()
     if (personalCatalogueExists() && !dialogs_.askYesNo(dialogParent_, OverwriteQuestion))
         return false;
     // The full catalogue as loaded: beside a personal one, or else the active one.
-    const LineList &full = roles_.catalogue.fullCatalogue();
-    const LineList &source = full.empty() ? roles_.catalogue.activeCatalogue() : full;
+    const LineList &source = fullCatalogueOf(roles_.catalogue.activeCatalogue(), roles_.catalogue.fullCatalogue());
     userFiles_.makeFolder();
     CatalogueFile::write(personalCatalogue(), selection_.chosenLines(source.lines()), open_);
     dialogs_.showMessage(dialogParent_, Saved);

@@ -39,12 +39,6 @@ unsigned char kindOf(DIR *dir, const dirent &entry)
     return S_ISREG(attributes.st_mode) ? DT_REG : DT_UNKNOWN;
 }
 
-void say(QStringList *skipped, const QString &line)
-{
-    if (skipped)
-        *skipped << line;
-}
-
 // A copy as read, its time still milliseconds since the epoch.
 struct FoundCopy {
     ArchiveCopy copy;
@@ -77,7 +71,7 @@ FolderNames namesIn(DIR *dir, const fs::path &folder, QStringList *skipped)
         const std::string_view name = entry->d_name;
         const unsigned char kind = kindOf(dir, *entry);
         if (kind == DT_LNK) {
-            say(skipped, linkSkippedLine(folder / name));
+            noteSkipped(skipped, linkSkippedLine(folder / name));
         } else if (kind == DT_DIR) {
             if (const std::optional<std::string_view> stem = filesFolderStem(name))
                 names.filesByStem.emplace(*stem, name);
@@ -115,7 +109,7 @@ std::vector<FoundCopy> copiesOf(DIR *dir, const fs::path &folder, QStringList *s
         if (::fstatat(::dirfd(dir), name.c_str(), &attributes, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISREG(attributes.st_mode)) {
             // Gone or changed since the folder was read.
-            say(skipped, unreadableLine(folder / name));
+            noteSkipped(skipped, unreadableLine(folder / name));
             continue;
         }
         const bool pdf = copyKindOf(name) == CopyKind::Pdf;
@@ -124,7 +118,7 @@ std::vector<FoundCopy> copiesOf(DIR *dir, const fs::path &folder, QStringList *s
     }
     matchFiles(found, names, folder);
     for (const auto &orphan : names.filesByStem)
-        say(skipped, filesWithoutPageLine(folder / orphan.second));
+        noteSkipped(skipped, filesWithoutPageLine(folder / orphan.second));
     std::sort(found.begin(), found.end(), newerFirst);
     return found;
 }
@@ -202,16 +196,11 @@ bool inListingOrder(const ArchivePaper &a, const ArchivePaper &b)
 
 } // namespace
 
-QDate dayOfCopyName(const QString &fileName)
-{
-    return dayInName(fileName.toStdString());
-}
-
 std::vector<ArchiveCopy> copiesIn(const fs::path &paperFolder, QStringList *skipped)
 {
     const OpenFolder dir = openFolder(AT_FDCWD, paperFolder.c_str(), LastStep::DoNotFollow);
     if (!dir) {
-        say(skipped, unreadableLine(paperFolder));
+        noteSkipped(skipped, unreadableLine(paperFolder));
         return {};
     }
     return withLocalTimes(copiesOf(dir.get(), paperFolder, skipped));

@@ -56,6 +56,3 @@ ArchiveListing listArchive(const std::filesystem::path &store, const std::vector
 
 // The copies of one page folder alone, newest first (the same rules as listArchive).
 std::vector<ArchiveCopy> copiesIn(const std::filesystem::path &paperFolder, QStringList *skipped = nullptr);
-
-// The day a copy's file name carries ("Zeitung20240314.htm" gives 14.03.2024); invalid for none.
-QDate dayOfCopyName(const QString &fileName);

@@ -2,8 +2,6 @@
 #include "ArchiveReading.h"
 
 #include "catalogue/LineList.h"
-#include "platform/PathText.h"
-#include "platform/WebBrowser.h"
 #include "roles/BrowserFocus.h"
 #include "roles/ChosenPaper.h"
 #include "roles/Session.h"
@@ -11,11 +9,6 @@
 #include "tools/SavedCopyOpening.h"
 
 #include <system_error>
-
-const std::vector<std::string> &fullCatalogueLines(const LineList &ListBox1, const LineList &ListBox2)
-{
-    return ListBox2.empty() ? ListBox1.lines() : ListBox2.lines();
-}
 
 ArchiveReading::ArchiveReading(Roles roles, const LineList &ListBox1, const LineList &ListBox2, WebBrowser &browser)
     : roles_(roles)
@@ -35,7 +28,7 @@ const ArchiveListing &ArchiveReading::refresh()
     const std::filesystem::path folder = store();
     std::error_code error;
     storeExists_ = std::filesystem::is_directory(folder, error);
-    listing_ = storeExists_ ? listArchive(folder, frontPagesOf(fullCatalogueLines(ListBox1_, ListBox2_)))
+    listing_ = storeExists_ ? listArchive(folder, frontPagesOf(fullCatalogueOf(ListBox1_, ListBox2_).lines()))
                             : ArchiveListing {};
     return listing_;
 }

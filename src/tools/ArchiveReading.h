@@ -16,10 +16,6 @@ class LineList;
 class Session;
 class WebBrowser;
 
-// The lines the archive's folders are matched against: the full catalogue (ListBox2 while a personal one is
-// active, else ListBox1), so that a paper saved before it left the selection keeps its place and its path.
-const std::vector<std::string> &fullCatalogueLines(const LineList &ListBox1, const LineList &ListBox2);
-
 class ArchiveReading {
 public:
     // The main window's parts the archive uses.
@@ -29,7 +25,9 @@ public:
         ChosenPaper &paper;
     };
 
-    // ListBox1 holds the catalogue shown; ListBox2 is filled only while a personal selection is active.
+    // ListBox1 holds the catalogue shown; ListBox2 is filled only while a personal selection is active. The
+    // folders are matched against the full catalogue, so that a paper saved before it left the selection keeps
+    // its place and its path.
     ArchiveReading(Roles roles, const LineList &ListBox1, const LineList &ListBox2, WebBrowser &browser);
 
     // Lists the store again; a store that is missing or vanished gives no papers.

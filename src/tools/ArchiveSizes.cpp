@@ -41,8 +41,8 @@ std::uintmax_t copySize(const ArchiveCopy &copy, QStringList *skipped)
     struct stat page { };
     if (::lstat(copy.page.c_str(), &page) == 0 && S_ISREG(page.st_mode))
         bytes += static_cast<std::uintmax_t>(page.st_size);
-    else if (skipped)
-        *skipped << unreadableLine(copy.page);
+    else
+        noteSkipped(skipped, unreadableLine(copy.page));
     if (!copy.files)
         return bytes;
     walkFolder(

@@ -17,3 +17,9 @@ QString filesWithoutPageLine(const std::filesystem::path &path)
 {
     return QStringLiteral("Ordner ohne Seite: %1").arg(displayText(path));
 }
+
+void noteSkipped(QStringList *skipped, const QString &line)
+{
+    if (skipped)
+        *skipped << line;
+}

@@ -3,8 +3,12 @@
 // The lines that say what the archive's listing and sizes left out, one wording for each reason.
 
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
+
+// Adds the line to what was left out, where the caller wants to know.
+void noteSkipped(QStringList *skipped, const QString &line);
 
 // A folder or file that could not be read.
 QString unreadableLine(const std::filesystem::path &path);

@@ -15,12 +15,6 @@ struct Walk {
     QStringList *skipped;
     std::stop_token stop;
 
-    void say(const QString &line) const
-    {
-        if (skipped)
-            *skipped << line;
-    }
-
     bool below(DIR *dir, const fs::path &folder)
     {
         const int fd = ::dirfd(dir);
@@ -31,7 +25,7 @@ struct Walk {
                 continue;
             struct stat attributes { };
             if (::fstatat(fd, entry->d_name, &attributes, AT_SYMLINK_NOFOLLOW) != 0) {
-                say(unreadableLine(folder / entry->d_name));
+                noteSkipped(skipped, unreadableLine(folder / entry->d_name));
                 continue;
             }
             visit(WalkedEntry { folder, entry->d_name, attributes });
@@ -46,7 +40,7 @@ struct Walk {
     bool into(const OpenFolder &dir, const fs::path &path)
     {
         if (!dir) {
-            say(unreadableLine(path));
+            noteSkipped(skipped, unreadableLine(path));
             return true;
         }
         return below(dir.get(), path);

@@ -48,13 +48,18 @@ QString pageFolderName(const QString &pathText)
     return name.mid(first, last - first);
 }
 
+bool namesFolderInside(const QString &folderName)
+{
+    return !folderName.isEmpty() && folderName != u"." && folderName != u".." && !folderName.contains(QChar(0));
+}
+
 std::filesystem::path preparePageFolder(const std::filesystem::path &store, const QString &folderName)
 {
     makeFolder(store);
     checkEnterable(store);
 
     const std::filesystem::path folder = store / pathOfText(folderName);
-    if (folderName.isEmpty() || folderName == u"." || folderName == u".." || folderName.contains(QChar(0)))
+    if (!namesFolderInside(folderName))
         throw StoreFolderError(folder);
     makeFolder(folder);
     checkEnterable(folder);

@@ -24,6 +24,9 @@ QString pageFolderName(const QString &pathText);
 // Throws StoreFolderError for a folder that cannot be made, and also for a name that is empty, "." or ".."
 // or holds a NUL, which would land outside the store or elsewhere than named. Throws InOutError when a
 // folder cannot be entered.
+// Whether the name gives a folder of its own inside the store: not empty, not "." or "..", holding no NUL.
+bool namesFolderInside(const QString &folderName);
+
 std::filesystem::path preparePageFolder(const std::filesystem::path &store, const QString &folderName);
 
 // The keys that fill the Save-As dialog: the page folder path in front of the proposed name and, unless

@@ -3,8 +3,6 @@
 
 #include "catalogue/SavedMark.h"
 #include "platform/Dialogs.h"
-#include "platform/PathText.h"
-#include "platform/WebBrowser.h"
 #include "roles/BrowserFocus.h"
 #include "roles/Session.h"
 #include "tools/ArchiveListing.h"

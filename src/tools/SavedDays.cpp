@@ -84,7 +84,7 @@ void SavedDays::take(const QString &folderName, const QDate &day)
 std::optional<fs::path> paperFolderOf(const fs::path &store, const QString &pathText)
 {
     const QString name = pageFolderName(pathText);
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QChar(0)))
+    if (!namesFolderInside(name))
         return std::nullopt;
     fs::path folder = store / pathOfText(name);
     std::error_code error;

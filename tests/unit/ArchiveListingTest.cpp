@@ -9,6 +9,7 @@
 #include "fakes/StoreTree.h"
 #include "platform/PathText.h"
 #include "tools/ArchiveSizes.h"
+#include "tools/CopyNames.h"
 
 #include <chrono>
 #include <functional>
@@ -342,7 +343,7 @@ TEST(ArchiveListing, DayOfCopyName)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(dayOfCopyName(QString::fromUtf8(row.name)), row.day);
+        EXPECT_EQ(dayInName(row.name), row.day);
     }
 }
 
